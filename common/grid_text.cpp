@@ -1,0 +1,75 @@
+#include "common/grid_text.h"
+
+#include <exception>
+
+#include "common/delimited_reader.h"
+#include "common/file_io.h"
+#include "common/text_utils.h"
+
+namespace quiralto {
+
+void LoadCsvIntoGrid(StringGrid& grid, const std::string& path, char delimiter, bool titleRow) {
+    StringGrid loaded;
+    DelimitedReader reader(path, delimiter);
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) loaded.AppendRow(fields);
+    if (loaded.RowCount() == 0) loaded.SetRowCount(1);
+    if (loaded.ColCount() == 0) loaded.SetColCount(1);
+    loaded.SetFixedRows(titleRow ? 1 : 0);
+    loaded.SetFixedCols(0);
+    std::vector<int> widths = grid.ColWidths();
+    loaded.SetDefaultColWidth(grid.DefaultColWidth());
+    widths.resize(static_cast<std::size_t>(loaded.ColCount()), grid.DefaultColWidth());
+    loaded.SetColWidths(widths);
+    loaded.SetCurrent(0, loaded.RowCount() > loaded.FixedRows() ? loaded.FixedRows() : 0);
+    grid.SwapContents(loaded);
+}
+
+std::string CsvField(std::string_view field, char delimiter) {
+    bool quote = false;
+    for (char c : field) {
+        if (static_cast<unsigned char>(c) <= ' ' || c == delimiter || c == '"') {
+            quote = true;
+            break;
+        }
+    }
+    if (!quote) return std::string(field);
+    return "\"" + ReplaceAll(field, "\"", "\"\"") + "\"";
+}
+
+void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimiter) {
+    AtomicFileWriter writer(path);
+    std::string line;
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        line.clear();
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            if (c > 0) line.push_back(delimiter);
+            line.append(CsvField(grid.Cell(c, r), delimiter));
+        }
+        line.append("\r\n");
+        writer.Write(line);
+    }
+    writer.Commit();
+}
+
+void PasteTabText(StringGrid& grid, std::string_view text, int startCol, bool titleRow, UiPort& ui) {
+    try {
+        const std::vector<std::string> lines = SplitLines(text);
+        const int firstRow = titleRow ? 1 : 0;
+        grid.SetCurrent(startCol, 0);
+        grid.SetRowCount(static_cast<int>(lines.size()) + firstRow);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const int row = firstRow + static_cast<int>(i);
+            int col = startCol;
+            for (auto piece : Split(lines[i], "\t")) {
+                if (col >= grid.ColCount()) break;
+                grid.SetCell(col++, row, piece);
+            }
+            ui.ProcessEvents();
+        }
+    } catch (const std::exception&) {
+        ui.ShowMessage("Incompatível!");
+    }
+}
+
+}  // namespace quiralto

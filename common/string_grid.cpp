@@ -1,0 +1,544 @@
+#include "common/string_grid.h"
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <stdexcept>
+
+namespace quiralto {
+
+namespace {
+
+constexpr std::size_t kChunkSize = std::size_t{8} << 20;
+
+inline void PutVarint(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<std::uint8_t>(v | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<std::uint8_t>(v));
+}
+
+inline std::uint32_t GetVarint(const std::uint8_t*& p) {
+    std::uint32_t v = *p & 0x7F;
+    int shift = 7;
+    while (*p++ & 0x80) {
+        v |= static_cast<std::uint32_t>(*p & 0x7F) << shift;
+        shift += 7;
+    }
+    return v;
+}
+
+std::vector<std::uint8_t>& EncodeScratch() {
+    thread_local std::vector<std::uint8_t> scratch;
+    return scratch;
+}
+
+}  // namespace
+
+// Append-only storage for row blobs. Chunks never move, so a blob's address
+// stays valid until the whole arena is dropped.
+class StringGrid::Arena {
+public:
+    std::uint8_t* Allocate(std::size_t size) {
+        if (size == 0) return nullptr;
+        if (chunks_.empty() || used_ + size > chunkCapacity_) {
+            chunkCapacity_ = std::max(kChunkSize, size);
+            chunks_.emplace_back(new std::uint8_t[chunkCapacity_]);
+            total_ += chunkCapacity_;
+            used_ = 0;
+        }
+        std::uint8_t* p = chunks_.back().get() + used_;
+        used_ += size;
+        return p;
+    }
+    std::size_t TotalBytes() const { return total_; }
+
+private:
+    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
+    std::size_t chunkCapacity_ = 0;
+    std::size_t used_ = 0;
+    std::size_t total_ = 0;
+};
+
+StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
+    : arena_(std::make_unique<Arena>()) {
+    colCount_ = std::max(0, colCount);
+    rows_.resize(static_cast<std::size_t>(std::max(0, rowCount)));
+    fixedCols_ = fixedCols;
+    fixedRows_ = fixedRows;
+    colWidths_.assign(static_cast<std::size_t>(colCount_), defaultColWidth_);
+}
+
+StringGrid::StringGrid(const StringGrid& other) : arena_(std::make_unique<Arena>()) { *this = other; }
+
+StringGrid& StringGrid::operator=(const StringGrid& other) {
+    if (this == &other) return *this;
+    auto arena = std::make_unique<Arena>();
+    std::vector<RowRef> rows(other.rows_.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowRef& src = other.rows_[i];
+        if (src.size == 0) continue;
+        std::uint8_t* p = arena->Allocate(src.size);
+        std::memcpy(p, src.data, src.size);
+        rows[i] = RowRef{p, src.size, src.size};
+    }
+    arena_ = std::move(arena);
+    rows_ = std::move(rows);
+    garbage_ = 0;
+    colCount_ = other.colCount_;
+    fixedCols_ = other.fixedCols_;
+    fixedRows_ = other.fixedRows_;
+    rowNumbering_ = other.rowNumbering_;
+    col_ = other.col_;
+    row_ = other.row_;
+    colWidths_ = other.colWidths_;
+    defaultColWidth_ = other.defaultColWidth_;
+    NotifyReset();
+    return *this;
+}
+
+StringGrid::StringGrid(StringGrid&& other) noexcept : arena_(std::make_unique<Arena>()) { SwapContents(other); }
+
+StringGrid& StringGrid::operator=(StringGrid&& other) noexcept {
+    if (this != &other) {
+        SwapContents(other);
+        other.Clear();
+    }
+    return *this;
+}
+
+StringGrid::~StringGrid() = default;
+
+void StringGrid::SwapContents(StringGrid& other) noexcept {
+    std::swap(arena_, other.arena_);
+    std::swap(rows_, other.rows_);
+    std::swap(garbage_, other.garbage_);
+    std::swap(colCount_, other.colCount_);
+    std::swap(fixedCols_, other.fixedCols_);
+    std::swap(fixedRows_, other.fixedRows_);
+    std::swap(rowNumbering_, other.rowNumbering_);
+    std::swap(col_, other.col_);
+    std::swap(row_, other.row_);
+    std::swap(colWidths_, other.colWidths_);
+    std::swap(defaultColWidth_, other.defaultColWidth_);
+    NotifyReset();
+    other.NotifyReset();
+}
+
+// ---------------------------------------------------------------- encoding
+
+StringGrid::RowRef StringGrid::Encode(std::span<const std::string_view> cells) {
+    auto& buf = EncodeScratch();
+    buf.clear();
+    PutVarint(buf, static_cast<std::uint32_t>(cells.size()));
+    std::size_t bytes = 0;
+    for (auto c : cells) {
+        PutVarint(buf, static_cast<std::uint32_t>(c.size()));
+        bytes += c.size();
+    }
+    const std::size_t header = buf.size();
+    buf.resize(header + bytes);
+    std::uint8_t* out = buf.data() + header;
+    for (auto c : cells) {
+        if (!c.empty()) std::memcpy(out, c.data(), c.size());
+        out += c.size();
+    }
+    return RowRef{buf.data(), static_cast<std::uint32_t>(buf.size()), 0};
+}
+
+void StringGrid::Decode(const RowRef& ref, std::vector<std::string_view>& out) {
+    out.clear();
+    if (ref.size == 0) return;
+    const std::uint8_t* p = ref.data;
+    const std::uint32_t n = GetVarint(p);
+    out.resize(n);
+    // Read the lengths first; the data starts after the last one.
+    thread_local std::vector<std::uint32_t> lens;
+    lens.resize(n);
+    for (std::uint32_t i = 0; i < n; ++i) lens[i] = GetVarint(p);
+    const char* data = reinterpret_cast<const char*>(p);
+    for (std::uint32_t i = 0; i < n; ++i) {
+        out[i] = std::string_view(data, lens[i]);
+        data += lens[i];
+    }
+}
+
+void StringGrid::ReplaceRow(int row, std::span<const std::string_view> cells) {
+    RowRef& ref = rows_[static_cast<std::size_t>(row)];
+    if (cells.empty()) {
+        Release(ref);
+        ref = RowRef{};
+        return;
+    }
+    const RowRef encoded = Encode(cells);  // copies first: cells may point into this row
+    if (encoded.size <= ref.capacity) {
+        std::memcpy(const_cast<std::uint8_t*>(ref.data), encoded.data, encoded.size);
+        ref.size = encoded.size;
+        return;
+    }
+    Release(ref);
+    std::uint8_t* p = arena_->Allocate(encoded.size);
+    std::memcpy(p, encoded.data, encoded.size);
+    ref = RowRef{p, encoded.size, encoded.size};
+}
+
+void StringGrid::Release(const RowRef& ref) { garbage_ += ref.capacity; }
+
+void StringGrid::MaybeCompact() {
+    const std::size_t total = arena_->TotalBytes();
+    if (garbage_ > (std::size_t{16} << 20) && garbage_ * 2 > total) Compact();
+}
+
+void StringGrid::Compact() {
+    auto arena = std::make_unique<Arena>();
+    for (auto& ref : rows_) {
+        if (ref.size == 0) {
+            ref = RowRef{};
+            continue;
+        }
+        std::uint8_t* p = arena->Allocate(ref.size);
+        std::memcpy(p, ref.data, ref.size);
+        ref = RowRef{p, ref.size, ref.size};
+    }
+    arena_ = std::move(arena);
+    garbage_ = 0;
+}
+
+std::size_t StringGrid::MemoryBytes() const {
+    return arena_->TotalBytes() + rows_.capacity() * sizeof(RowRef) + colWidths_.capacity() * sizeof(int);
+}
+
+// ---------------------------------------------------------------- checks and notification
+
+void StringGrid::CheckRow(int row) const {
+    if (row < 0 || row >= RowCount())
+        throw std::out_of_range("Índice de linha fora dos limites (" + std::to_string(row) + ")");
+}
+
+void StringGrid::CheckCol(int col) const {
+    if (col < 0 || col >= colCount_)
+        throw std::out_of_range("Índice de coluna fora dos limites (" + std::to_string(col) + ")");
+}
+
+template <typename F> void StringGrid::Notify(F&& f) {
+    if (updateDepth_ > 0) return;
+    for (auto* o : observers_) f(*o);
+}
+
+void StringGrid::NotifyReset() {
+    Notify([](GridObserver& o) { o.GridReset(); });
+}
+
+void StringGrid::AddObserver(GridObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void StringGrid::RemoveObserver(GridObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void StringGrid::BeginUpdate() { ++updateDepth_; }
+
+void StringGrid::EndUpdate() {
+    if (updateDepth_ == 0) return;
+    if (--updateDepth_ == 0) {
+        MaybeCompact();
+        NotifyReset();
+    }
+}
+
+// ---------------------------------------------------------------- sizes
+
+void StringGrid::SetColCount(int count) {
+    count = std::max(0, count);
+    if (count == colCount_) return;
+    if (count < colCount_) {
+        Notify([&](GridObserver& o) { o.ColumnsAboutToBeRemoved(count, colCount_ - 1); });
+        std::vector<std::string_view> cells;
+        for (std::size_t r = 0; r < rows_.size(); ++r) {
+            if (StoredCellCount(static_cast<int>(r)) <= count) continue;
+            Decode(rows_[r], cells);
+            cells.resize(static_cast<std::size_t>(count));
+            ReplaceRow(static_cast<int>(r), cells);
+        }
+        colCount_ = count;
+        colWidths_.resize(static_cast<std::size_t>(count));
+        if (col_ >= count) col_ = std::max(0, count - 1);
+        Notify([](GridObserver& o) { o.ColumnsRemoved(); });
+    } else {
+        Notify([&](GridObserver& o) { o.ColumnsAboutToBeInserted(colCount_, count - 1); });
+        colCount_ = count;
+        colWidths_.resize(static_cast<std::size_t>(count), defaultColWidth_);
+        Notify([](GridObserver& o) { o.ColumnsInserted(); });
+    }
+    if (fixedCols_ > colCount_) fixedCols_ = colCount_;
+}
+
+void StringGrid::SetRowCount(int count) {
+    count = std::max(0, count);
+    const int old = RowCount();
+    if (count == old) return;
+    if (count > old) {
+        InsertRows(old, count - old);
+        return;
+    }
+    DeleteRows(count, old - count);
+}
+
+void StringGrid::SetFixedCols(int n) {
+    fixedCols_ = std::clamp(n, 0, std::max(0, colCount_));
+    NotifyReset();
+}
+
+void StringGrid::SetFixedRows(int n) {
+    fixedRows_ = std::max(0, n);
+    NotifyReset();
+}
+
+void StringGrid::SetRowNumbering(bool on) {
+    rowNumbering_ = on;
+    NotifyReset();
+}
+
+// ---------------------------------------------------------------- cells
+
+int StringGrid::StoredCellCount(int row) const {
+    const RowRef& ref = rows_[static_cast<std::size_t>(row)];
+    if (ref.size == 0) return 0;
+    const std::uint8_t* p = ref.data;
+    return static_cast<int>(GetVarint(p));
+}
+
+std::string_view StringGrid::Cell(int col, int row) const {
+    if (row < 0 || row >= RowCount() || col < 0) return {};
+    const RowRef& ref = rows_[static_cast<std::size_t>(row)];
+    if (ref.size == 0) return {};
+    const std::uint8_t* p = ref.data;
+    const std::uint32_t n = GetVarint(p);
+    if (static_cast<std::uint32_t>(col) >= n) return {};
+    std::size_t offset = 0;
+    std::uint32_t len = 0;
+    for (std::uint32_t i = 0; i < n; ++i) {
+        const std::uint32_t l = GetVarint(p);
+        if (i < static_cast<std::uint32_t>(col)) offset += l;
+        else if (i == static_cast<std::uint32_t>(col)) len = l;
+    }
+    return std::string_view(reinterpret_cast<const char*>(p) + offset, len);
+}
+
+void StringGrid::SetCell(int col, int row, std::string_view text) {
+    CheckRow(row);
+    CheckCol(col);
+    std::vector<std::string_view> cells;
+    Decode(rows_[static_cast<std::size_t>(row)], cells);
+    if (static_cast<std::size_t>(col) < cells.size()) {
+        if (cells[static_cast<std::size_t>(col)] == text) return;
+    } else {
+        if (text.empty()) return;
+        cells.resize(static_cast<std::size_t>(col) + 1);
+    }
+    cells[static_cast<std::size_t>(col)] = text;
+    ReplaceRow(row, cells);
+    Notify([&](GridObserver& o) { o.CellsChanged(col, row); });
+}
+
+void StringGrid::RowCells(int row, std::vector<std::string_view>& out) const {
+    if (row < 0 || row >= RowCount()) {
+        out.clear();
+        return;
+    }
+    Decode(rows_[static_cast<std::size_t>(row)], out);
+}
+
+std::vector<std::string> StringGrid::RowStrings(int row) const {
+    std::vector<std::string_view> cells;
+    RowCells(row, cells);
+    std::vector<std::string> out(cells.begin(), cells.end());
+    out.resize(static_cast<std::size_t>(colCount_));
+    return out;
+}
+
+void StringGrid::SetRowCells(int row, std::span<const std::string_view> cells) {
+    CheckRow(row);
+    if (cells.size() > static_cast<std::size_t>(colCount_)) cells = cells.first(static_cast<std::size_t>(colCount_));
+    ReplaceRow(row, cells);
+    Notify([&](GridObserver& o) { o.CellsChanged(-1, row); });
+}
+
+void StringGrid::SetRowCells(int row, std::span<const std::string> cells) {
+    std::vector<std::string_view> views(cells.begin(), cells.end());
+    SetRowCells(row, views);
+}
+
+// ---------------------------------------------------------------- rows
+
+void StringGrid::InsertRow(int at) { InsertRows(at, 1); }
+
+void StringGrid::InsertRows(int at, int count) {
+    if (count <= 0) return;
+    at = std::clamp(at, 0, RowCount());
+    Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at + count - 1); });
+    rows_.insert(rows_.begin() + at, static_cast<std::size_t>(count), RowRef{});
+    if (row_ >= at && RowCount() > count) row_ += count;
+    Notify([](GridObserver& o) { o.RowsInserted(); });
+}
+
+void StringGrid::AppendRow(std::span<const std::string_view> cells) {
+    const int at = RowCount();
+    Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at); });
+    if (static_cast<int>(cells.size()) > colCount_) SetColCount(static_cast<int>(cells.size()));
+    rows_.push_back(RowRef{});
+    ReplaceRow(at, cells);
+    Notify([](GridObserver& o) { o.RowsInserted(); });
+}
+
+void StringGrid::AppendRow(std::initializer_list<std::string_view> cells) {
+    AppendRow(std::span<const std::string_view>(cells.begin(), cells.size()));
+}
+
+void StringGrid::AppendRow(std::span<const std::string> cells) {
+    std::vector<std::string_view> views(cells.begin(), cells.end());
+    AppendRow(views);
+}
+
+void StringGrid::DeleteRow(int at) { DeleteRows(at, 1); }
+
+void StringGrid::DeleteRows(int first, int count) {
+    if (count <= 0) return;
+    CheckRow(first);
+    count = std::min(count, RowCount() - first);
+    Notify([&](GridObserver& o) { o.RowsAboutToBeRemoved(first, first + count - 1); });
+    for (int r = first; r < first + count; ++r) Release(rows_[static_cast<std::size_t>(r)]);
+    rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
+    if (row_ >= first + count) row_ -= count;
+    else if (row_ >= first) row_ = std::min(first, RowCount() - 1);
+    if (row_ < 0) row_ = 0;
+    Notify([](GridObserver& o) { o.RowsRemoved(); });
+    if (updateDepth_ == 0) MaybeCompact();
+}
+
+void StringGrid::DeleteRowsWhere(const std::vector<char>& remove) {
+    std::size_t out = 0;
+    int newCurrent = row_;
+    int removedBeforeCurrent = 0;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const bool drop = r < remove.size() && remove[r];
+        if (drop) {
+            Release(rows_[r]);
+            if (static_cast<int>(r) < row_) ++removedBeforeCurrent;
+            continue;
+        }
+        rows_[out++] = rows_[r];
+    }
+    if (out == rows_.size()) return;
+    rows_.resize(out);
+    newCurrent = row_ - removedBeforeCurrent;
+    row_ = std::clamp(newCurrent, 0, std::max(0, RowCount() - 1));
+    if (updateDepth_ == 0) MaybeCompact();
+    NotifyReset();
+}
+
+void StringGrid::ReorderRows(int first, const std::vector<int>& newOrder) {
+    std::vector<RowRef> moved(newOrder.size());
+    for (std::size_t i = 0; i < newOrder.size(); ++i) moved[i] = rows_.at(static_cast<std::size_t>(newOrder[i]));
+    std::copy(moved.begin(), moved.end(), rows_.begin() + first);
+    NotifyReset();
+}
+
+void StringGrid::SortRows(int first, const std::function<bool(int, int)>& less) {
+    if (first >= RowCount()) return;
+    std::vector<int> order(static_cast<std::size_t>(RowCount() - first));
+    std::iota(order.begin(), order.end(), first);
+    std::stable_sort(order.begin(), order.end(), less);
+    ReorderRows(first, order);
+}
+
+// ---------------------------------------------------------------- columns
+
+void StringGrid::InsertColumn(int at) {
+    at = std::clamp(at, 0, colCount_);
+    Notify([&](GridObserver& o) { o.ColumnsAboutToBeInserted(at, at); });
+    std::vector<std::string_view> cells;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (StoredCellCount(static_cast<int>(r)) <= at) continue;
+        Decode(rows_[r], cells);
+        cells.insert(cells.begin() + at, std::string_view{});
+        ReplaceRow(static_cast<int>(r), cells);
+    }
+    ++colCount_;
+    colWidths_.insert(colWidths_.begin() + at, defaultColWidth_);
+    if (col_ >= at && colCount_ > 1) ++col_;
+    Notify([](GridObserver& o) { o.ColumnsInserted(); });
+}
+
+void StringGrid::DeleteColumn(int at) { DeleteColumns(at, 1); }
+
+void StringGrid::DeleteColumns(int first, int count) {
+    if (count <= 0) return;
+    CheckCol(first);
+    count = std::min(count, colCount_ - first);
+    Notify([&](GridObserver& o) { o.ColumnsAboutToBeRemoved(first, first + count - 1); });
+    std::vector<std::string_view> cells;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        if (StoredCellCount(static_cast<int>(r)) <= first) continue;
+        Decode(rows_[r], cells);
+        const std::size_t end = std::min(cells.size(), static_cast<std::size_t>(first + count));
+        cells.erase(cells.begin() + first, cells.begin() + static_cast<std::ptrdiff_t>(end));
+        ReplaceRow(static_cast<int>(r), cells);
+    }
+    colCount_ -= count;
+    colWidths_.erase(colWidths_.begin() + first, colWidths_.begin() + first + count);
+    if (col_ >= colCount_) col_ = std::max(0, colCount_ - 1);
+    if (fixedCols_ > colCount_) fixedCols_ = colCount_;
+    Notify([](GridObserver& o) { o.ColumnsRemoved(); });
+}
+
+void StringGrid::Clear() {
+    arena_ = std::make_unique<Arena>();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    garbage_ = 0;
+    colCount_ = 0;
+    colWidths_.clear();
+    fixedCols_ = 0;
+    fixedRows_ = 0;
+    col_ = 0;
+    row_ = 0;
+    NotifyReset();
+}
+
+void StringGrid::ClearRowsFrom(int rows) {
+    if (rows >= RowCount()) return;
+    DeleteRows(std::max(0, rows), RowCount() - std::max(0, rows));
+}
+
+// ---------------------------------------------------------------- current cell and widths
+
+void StringGrid::SetCurrent(int col, int row) {
+    col = std::clamp(col, 0, std::max(0, colCount_ - 1));
+    row = std::clamp(row, 0, std::max(0, RowCount() - 1));
+    if (col == col_ && row == row_) return;
+    col_ = col;
+    row_ = row;
+    Notify([&](GridObserver& o) { o.CurrentChanged(col, row); });
+}
+
+int StringGrid::ColWidth(int col) const {
+    if (col < 0 || col >= static_cast<int>(colWidths_.size())) return defaultColWidth_;
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void StringGrid::SetColWidth(int col, int width) {
+    if (col < 0 || col >= colCount_) return;
+    colWidths_[static_cast<std::size_t>(col)] = width;
+    Notify([](GridObserver& o) { o.ColumnWidthsChanged(); });
+}
+
+void StringGrid::SetColWidths(std::vector<int> widths) {
+    widths.resize(static_cast<std::size_t>(colCount_), defaultColWidth_);
+    colWidths_ = std::move(widths);
+    Notify([](GridObserver& o) { o.ColumnWidthsChanged(); });
+}
+
+}  // namespace quiralto

@@ -1,0 +1,178 @@
+// The string grid that holds every table of the suite: a migration file of a
+// million students (two million rows, up to eighty columns) as well as the
+// small detail and list grids.
+//
+// Cells are bytes. Each row is one compact blob in an append-only arena:
+//   varint cellCount, varint length of each cell, then the cell bytes.
+// A std::string per cell would need several times the file's size; this
+// layout needs about the file's size plus 16 bytes a row.
+//
+// A string_view returned by Cell() stays valid until that row is changed or
+// the grid is compacted (Compact, EndUpdate, Clear, assignment).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quiralto {
+
+class GridObserver {
+public:
+    virtual ~GridObserver() = default;
+    // Anything may have changed: sizes, fixed rows and columns, cells.
+    virtual void GridReset() {}
+    virtual void RowsAboutToBeInserted(int /*first*/, int /*last*/) {}
+    virtual void RowsInserted() {}
+    virtual void RowsAboutToBeRemoved(int /*first*/, int /*last*/) {}
+    virtual void RowsRemoved() {}
+    virtual void ColumnsAboutToBeInserted(int /*first*/, int /*last*/) {}
+    virtual void ColumnsInserted() {}
+    virtual void ColumnsAboutToBeRemoved(int /*first*/, int /*last*/) {}
+    virtual void ColumnsRemoved() {}
+    // col or row is -1 when a whole row or column (or more) changed.
+    virtual void CellsChanged(int /*col*/, int /*row*/) {}
+    virtual void CurrentChanged(int /*col*/, int /*row*/) {}
+    virtual void ColumnWidthsChanged() {}
+};
+
+class StringGrid {
+public:
+    static constexpr int kDefaultColWidth = 64;
+
+    StringGrid(int colCount = 0, int rowCount = 0, int fixedCols = 0, int fixedRows = 0);
+    StringGrid(const StringGrid& other);
+    StringGrid& operator=(const StringGrid& other);
+    StringGrid(StringGrid&& other) noexcept;
+    StringGrid& operator=(StringGrid&& other) noexcept;
+    ~StringGrid();
+
+    // --- size and fixed parts
+    int ColCount() const { return colCount_; }
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    void SetColCount(int count);  // cells of dropped columns are lost
+    void SetRowCount(int count);  // new rows are empty
+    int FixedCols() const { return fixedCols_; }
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedCols(int n);
+    void SetFixedRows(int n);
+    // Column 0 shows the ordinal of each data row instead of its own text.
+    bool RowNumbering() const { return rowNumbering_; }
+    void SetRowNumbering(bool on);
+
+    // --- cells
+    std::string_view Cell(int col, int row) const;
+    std::string CellText(int col, int row) const { return std::string(Cell(col, row)); }
+    bool CellIs(int col, int row, std::string_view text) const { return Cell(col, row) == text; }
+    void SetCell(int col, int row, std::string_view text);
+    // All cells of a row (only as many as the row stores; the rest are empty).
+    void RowCells(int row, std::vector<std::string_view>& out) const;
+    std::vector<std::string> RowStrings(int row) const;
+    void SetRowCells(int row, std::span<const std::string_view> cells);
+    void SetRowCells(int row, std::span<const std::string> cells);
+    int StoredCellCount(int row) const;
+
+    // --- rows
+    void InsertRow(int at);
+    void InsertRows(int at, int count);
+    void AppendRow(std::span<const std::string_view> cells);
+    void AppendRow(std::initializer_list<std::string_view> cells);
+    void AppendRow(std::span<const std::string> cells);
+    void DeleteRow(int at);
+    void DeleteRows(int first, int count);
+    // Deletes every row r with remove[r] != 0 in one pass.
+    void DeleteRowsWhere(const std::vector<char>& remove);
+    // newOrder[i] is the old index of the row that goes to position first + i.
+    void ReorderRows(int first, const std::vector<int>& newOrder);
+    // Stable sort of rows [first, RowCount()) by the given comparison of rows.
+    void SortRows(int first, const std::function<bool(int, int)>& less);
+    void SwapContents(StringGrid& other) noexcept;  // cells and sizes, not the observers
+
+    // --- columns
+    void InsertColumn(int at);
+    void DeleteColumn(int at);
+    void DeleteColumns(int first, int count);
+
+    void Clear();  // no rows, no columns
+    // Removes every row from `rows` on, keeping the fixed part.
+    void ClearRowsFrom(int rows);
+
+    // --- current cell
+    int Col() const { return col_; }
+    int Row() const { return row_; }
+    void SetCurrent(int col, int row);
+    void SetRow(int row) { SetCurrent(col_, row); }
+    void SetCol(int col) { SetCurrent(col, row_); }
+
+    // --- column widths, in pixels, kept with the grid as the views show them
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int width);
+    const std::vector<int>& ColWidths() const { return colWidths_; }
+    void SetColWidths(std::vector<int> widths);
+    int DefaultColWidth() const { return defaultColWidth_; }
+    void SetDefaultColWidth(int width) { defaultColWidth_ = width; }
+
+    // --- change notification
+    void AddObserver(GridObserver* observer);
+    void RemoveObserver(GridObserver* observer);
+    // Between BeginUpdate and EndUpdate no fine-grained notification is sent;
+    // EndUpdate sends one GridReset. Nests.
+    void BeginUpdate();
+    void EndUpdate();
+    bool Updating() const { return updateDepth_ > 0; }
+
+    // Rebuilds the arena without the bytes of replaced rows.
+    void Compact();
+    std::size_t MemoryBytes() const;
+
+private:
+    struct RowRef {
+        const std::uint8_t* data = nullptr;
+        std::uint32_t size = 0;      // bytes in use
+        std::uint32_t capacity = 0;  // bytes reserved in the arena
+    };
+    class Arena;
+
+    RowRef Encode(std::span<const std::string_view> cells);
+    void ReplaceRow(int row, std::span<const std::string_view> cells);
+    void Release(const RowRef& ref);
+    static void Decode(const RowRef& ref, std::vector<std::string_view>& out);
+    void CheckRow(int row) const;
+    void CheckCol(int col) const;
+    void MaybeCompact();
+
+    template <typename F> void Notify(F&& f);
+    void NotifyReset();
+
+    std::unique_ptr<Arena> arena_;
+    std::vector<RowRef> rows_;
+    std::size_t garbage_ = 0;
+    int colCount_ = 0;
+    int fixedCols_ = 0;
+    int fixedRows_ = 0;
+    bool rowNumbering_ = false;
+    int col_ = 0;
+    int row_ = 0;
+    std::vector<int> colWidths_;
+    int defaultColWidth_ = kDefaultColWidth;
+    std::vector<GridObserver*> observers_;
+    int updateDepth_ = 0;
+};
+
+// RAII pair for BeginUpdate / EndUpdate.
+class GridUpdate {
+public:
+    explicit GridUpdate(StringGrid& grid) : grid_(grid) { grid_.BeginUpdate(); }
+    ~GridUpdate() { grid_.EndUpdate(); }
+    GridUpdate(const GridUpdate&) = delete;
+    GridUpdate& operator=(const GridUpdate&) = delete;
+
+private:
+    StringGrid& grid_;
+};
+
+}  // namespace quiralto

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/support/temp_folder.h"
+
+namespace quiralto {
+namespace {
+
+using testing::TempFolder;
+
+// Runs quiralto-cli with the installed-data layouts of the source tree; returns the exit status.
+int RunCli(const std::string& args, const TempFolder& dir) {
+    const std::string command = std::string(QUIRALTO_CLI) + " " + args + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Fields(const std::string& type, int count) {
+    std::string line = type;
+    for (int k = 2; k <= count; ++k) line += "|" + std::to_string(k);
+    return line;
+}
+
+TEST(CliRoundTrip, EachModuleWritesItsHeaderAndLayoutWidths) {
+    const std::string layouts = std::string(" --layouts ") + QUIRALTO_DATA_SOURCE_DIR;
+    const struct {
+        const char* module;
+        std::string input;
+        std::string expected;
+    } cases[] = {
+        {"aluno", "40|OLD\r\n" + Fields("41", 23) + "\r\n" + Fields("42", 73) + "|extra\r\n",
+         "40|777\r\n" + Fields("41", 23) + "\r\n" + Fields("42", 73) + "\r\n"},
+        {"docente", "30|OLD\n" + Fields("31", 38) + "\n32|123\n",
+         "30|777\r\n" + Fields("31", 38) + "\r\n32|123\r\n"},
+        {"curso", "20|OLD\n21|555\n", "20|777\r\n21|555" + std::string(42, '|') + "\r\n"},
+        {"laboratorio", "10|OLD\n11|LAB||x\n12|555|junk\n", "10|777\r\n11|LAB|0|x\r\n12|555\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("in.txt", c.input);
+        ASSERT_EQ(RunCli(std::string("roundtrip --module ") + c.module + " --ies 777" + layouts + " " +
+                             dir.File("in.txt") + " " + dir.File("out.txt"),
+                         dir),
+                  0)
+            << c.module << ": " << dir.Read("stderr.txt");
+        EXPECT_EQ(dir.Read("out.txt"), c.expected) << c.module;
+    }
+}
+
+TEST(CliRoundTrip, PreviousStudentLayoutIsAdjusted) {
+    TempFolder dir;
+    std::string old42 = "42";
+    for (int k = 2; k <= 65; ++k) old42 += k == 28 ? "|1" : "|" + std::to_string(k);
+    dir.Write("in.txt", "40|1\n" + Fields("41", 22) + "\n" + old42 + "\n");
+    const std::string layouts = std::string(" --layouts ") + QUIRALTO_DATA_SOURCE_DIR;
+    ASSERT_EQ(RunCli("roundtrip --module aluno --federal --ies 9" + layouts + " " + dir.File("in.txt") + " " +
+                         dir.File("out.txt"),
+                     dir),
+              0);
+    const std::string out = dir.Read("out.txt");
+    const std::string line42 = out.substr(out.find("\r\n42|"));
+    EXPECT_NE(line42.find("|63|0|1|0|0|0|0|0|0|0|0|0|0|0|0|0|\r\n"), std::string::npos) << line42;
+}
+
+TEST(CliRoundTrip, ErrorsLeaveNoOutput) {
+    const std::string layouts = std::string(" --layouts ") + QUIRALTO_DATA_SOURCE_DIR;
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"roundtrip --module aluno --ies 1 MISSING OUT", "Não foi possível abrir o arquivo"},
+        {"roundtrip --module nada --ies 1 IN OUT", "módulo inválido"},
+        {"roundtrip --module aluno IN OUT", "informe o código da IES"},
+        {"roundtrip --module aluno --ies 1 --layouts /nonexistent IN OUT", "LeiauteParte1_Al2024.csv"},
+        {"roundtrip --module aluno --ies 1 --bogus IN OUT", "opção desconhecida"},
+        {"desconhecido", "comando desconhecido"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("IN", "40|1\n41|a\n");
+        std::string args = c.args;
+        const auto replace = [&](const std::string& from, const std::string& to) {
+            const auto pos = args.find(from);
+            if (pos != std::string::npos) args.replace(pos, from.size(), to);
+        };
+        replace("MISSING", dir.File("missing.txt"));
+        replace(" IN ", " " + dir.File("IN") + " ");
+        replace("OUT", dir.File("OUT"));
+        if (args.find("--layouts") == std::string::npos && args.rfind("roundtrip", 0) == 0) args += layouts;
+        EXPECT_EQ(RunCli(args, dir), 1) << args;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("OUT"))) << args;
+        const std::string err = dir.Read("stderr.txt");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+}
+
+}  // namespace
+}  // namespace quiralto

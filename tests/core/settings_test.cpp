@@ -1,0 +1,90 @@
+#include "common/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "common/file_io.h"
+#include "tests/support/temp_folder.h"
+
+namespace quiralto {
+namespace {
+
+using testing::TempFolder;
+
+struct Fixture {
+    TempFolder home;
+    FixedFolders folders{home.File("Documentos"), home.File("share"), home.File("local"), home.File("bin")};
+};
+
+TEST(Settings, FreshAccountGetsDefaultsAndTheFileAppearsAtSave) {
+    Fixture f;
+    SharedSettings s;
+    LoadSharedSettings(f.folders, s);
+    EXPECT_EQ(s.EmecFolder, f.home.File("Documentos") + "/Cursos_eMEC");
+    EXPECT_TRUE(DirectoryExists(s.EmecFolder));
+    EXPECT_FALSE(s.FederalInstitution);
+    EXPECT_EQ(s.InstitutionName, "");
+    SaveSharedSettings(f.folders, s);
+    const std::string text = testing::ReadAll(SettingsFilePath(f.folders));
+    EXPECT_EQ(text, "[IES]\nDir eMEC=" + s.EmecFolder + "\nIES Federal=0\n");
+}
+
+TEST(Settings, FederalFlagIsReadFromManySpellings) {
+    const struct {
+        const char* text;
+        bool federal;
+    } cases[] = {{"-1", true}, {"1", true}, {"0", false}, {"True", true}, {"TRUE", true},
+                 {"false", false}, {"7", true}, {"talvez", false}};
+    for (const auto& c : cases) {
+        Fixture f;
+        f.home.Write("Documentos/Quiralto/config.ini", std::string("[IES]\r\nIES Federal=") + c.text + "\r\n");
+        SharedSettings s;
+        LoadSharedSettings(f.folders, s);
+        EXPECT_EQ(s.FederalInstitution, c.federal) << c.text;
+    }
+}
+
+TEST(Settings, SaveKeepsWhatItDoesNotWrite) {
+    Fixture f;
+    f.home.Write("Documentos/Quiralto/config.ini",
+                 "; comentário\r\n[IES]\r\nName=Universidade Federal\r\nCodigo=584\r\nIES Federal=True\r\n"
+                 "Chave Extra=valor\r\n\r\n[Docente]\r\nMigracao=/x\r\n");
+    SharedSettings s;
+    LoadSharedSettings(f.folders, s);
+    EXPECT_EQ(s.InstitutionName, "Universidade Federal");
+    EXPECT_EQ(s.InstitutionCode, "584");
+    EXPECT_TRUE(s.FederalInstitution);
+    s.InstitutionName.clear();  // an empty name is not written: another program's value stays
+    s.EmecFileName = "cursos 2024.csv";
+    SaveSharedSettings(f.folders, s);
+    const std::string text = testing::ReadAll(SettingsFilePath(f.folders));
+    EXPECT_EQ(text, "; comentário\r\n[IES]\r\nName=Universidade Federal\r\nCodigo=584\r\nIES Federal=-1\r\n"
+                    "Chave Extra=valor\r\nDir eMEC=" + s.EmecFolder + "\r\nArq eMEC=cursos 2024.csv\r\n\r\n"
+                    "[Docente]\r\nMigracao=/x\r\n");
+    EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), std::string::npos);
+}
+
+TEST(Settings, WindowPositionNeverNegative) {
+    Fixture f;
+    const std::string path = f.home.Write("c.ini", "[Aluno]\ntop=-20\nLeft=300\n");
+    IniFile ini(path);
+    const WindowPosition p = ReadWindowPosition(ini, "aluno", {193, 142});
+    EXPECT_EQ(p.top, 0);
+    EXPECT_EQ(p.left, 300);
+    const WindowPosition d = ReadWindowPosition(ini, "Curso", {193, 142});
+    EXPECT_EQ(d.left, 193);
+    EXPECT_EQ(d.top, 142);
+}
+
+TEST(Paths, DelimitersAndNames) {
+    EXPECT_EQ(WithTrailingDelimiter("/a/b"), "/a/b/");
+    EXPECT_EQ(WithTrailingDelimiter("/a/b//"), "/a/b/");
+    EXPECT_EQ(FileNameOf("/x/dados.TXT"), "dados.TXT");
+    EXPECT_EQ(BaseNameOf("/x/dados.2024.txt"), "dados.2024");
+    EXPECT_EQ(ExtensionOf("/x/dados.TXT"), ".TXT");
+    EXPECT_EQ(FolderOf("/x/y/dados.txt"), "/x/y");
+    Fixture f;
+    EXPECT_EQ(ModuleFolder(f.folders, "Aluno"), f.home.File("Documentos") + "/Quiralto/Aluno/");
+}
+
+}  // namespace
+}  // namespace quiralto

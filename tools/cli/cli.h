@@ -1,0 +1,32 @@
+// quiralto-cli: the command-line companion for IT staff who script the
+// yearly work. Each command opens files exactly as the programs do.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quiralto::cli {
+
+// Thrown for a bad command line or a failed step; the message is printed on one line.
+struct CliError {
+    std::string message;
+};
+
+// Options and operands after the command name.
+class Arguments {
+public:
+    explicit Arguments(std::vector<std::string> args) : args_(std::move(args)) {}
+    // The value of --name VALUE, removed from the arguments.
+    std::string TakeOption(const std::string& name, const std::string& fallback = {});
+    bool TakeFlag(const std::string& name);
+    // What is left: the operands. Fails on an unknown option.
+    std::vector<std::string> Operands(std::size_t count);
+
+private:
+    std::vector<std::string> args_;
+};
+
+int RoundTrip(Arguments args);
+extern const char* const kRoundTripHelp;
+
+}  // namespace quiralto::cli

@@ -1,0 +1,77 @@
+// roundtrip: opens a migration file as a module's open handler does and
+// writes it as that module's save handler does.
+#include <iostream>
+
+#include "common/file_io.h"
+#include "common/layout_table.h"
+#include "common/migration_table.h"
+#include "common/settings.h"
+#include "tools/cli/cli.h"
+
+namespace quiralto::cli {
+
+const char* const kRoundTripHelp =
+    "  roundtrip --module aluno|docente|curso|laboratorio --ies CÓDIGO [--federal] [--layouts PASTA]\n"
+    "            ENTRADA SAÍDA\n"
+    "      Abre ENTRADA como o módulo abre (ajuste do leiaute anterior de alunos, inclusão do\n"
+    "      campo 15 em docentes antigos, código 0 em laboratórios) e grava SAÍDA como o módulo\n"
+    "      salva: cabeçalho com o CÓDIGO da IES e cada registro com o número de campos do seu\n"
+    "      leiaute. --federal: a IES é federal (ajuste de arquivos de alunos do leiaute anterior).\n"
+    "      --layouts: pasta dos arquivos de leiaute (padrão: os dados instalados).\n"
+    "      Em caso de erro, SAÍDA não é criada e o código de saída é 1.\n";
+
+namespace {
+
+int LayoutFields(const std::string& folder, std::string_view file) {
+    return ReadLayoutFieldCount(WithTrailingDelimiter(folder) + std::string(file));
+}
+
+StringGrid OpenTable(const std::string& path, int* widest) {
+    StringGrid grid;
+    MigrationRead read = ReadMigrationFile(path);
+    *widest = read.widestRecord;
+    LoadMigrationTable(grid, std::move(read));
+    return grid;
+}
+
+}  // namespace
+
+int RoundTrip(Arguments args) {
+    const std::string module = args.TakeOption("--module");
+    const std::string code = args.TakeOption("--ies");
+    const bool federal = args.TakeFlag("--federal");
+    const std::string layouts = args.TakeOption("--layouts", InstalledDataFolder());
+    const auto files = args.Operands(2);
+    if (code.empty()) throw CliError{"informe o código da IES com --ies"};
+    const std::string& input = files[0];
+    const std::string& output = files[1];
+
+    int widest = 0;
+    if (module == "aluno") {
+        const int n41 = LayoutFields(layouts, kLayoutStudent41);
+        const int n42 = LayoutFields(layouts, kLayoutStudent42);
+        StringGrid grid = OpenTable(input, &widest);
+        if (IsPreviousStudentLayout(widest)) AdjustPreviousLayout(grid, federal);
+        if (grid.Cell(1, 0) == "40") RenumberTitleRow(grid);
+        WriteMigrationFile(output, grid, StudentWriteRules(n41, n42), code);
+    } else if (module == "docente") {
+        const int f31 = LayoutFields(layouts, kLayoutTeacher31);
+        const int f32 = LayoutFields(layouts, kLayoutTeacher32);
+        StringGrid grid = OpenTable(input, &widest);
+        if (grid.ColCount() <= kLegacyTeacherMaxColumns) UpgradeLegacyTeacherTable(grid, false);
+        WriteMigrationFile(output, grid, TeacherWriteRules(f31, f32), code);
+    } else if (module == "curso") {
+        const int f21 = LayoutFields(layouts, kLayoutCourse21);
+        StringGrid grid = OpenTable(input, &widest);
+        WriteMigrationFile(output, grid, CourseWriteRules(f21), code);
+    } else if (module == "laboratorio") {
+        StringGrid grid = OpenTable(input, &widest);
+        FillLaboratoryCodes(grid);
+        WriteMigrationFile(output, grid, LaboratoryWriteRules(), code);
+    } else {
+        throw CliError{"módulo inválido: '" + module + "' (use aluno, docente, curso ou laboratorio)"};
+    }
+    return 0;
+}
+
+}  // namespace quiralto::cli
