@@ -15,6 +15,7 @@ struct MemoChange {
         Reset,        // any change: the view reloads all lines
         Appended,     // lines were added at the end, from line `first` on
         ScrollToEnd,  // the view moves to the end and puts the caret after the last character
+        ViewEdited,   // the officer changed the text in the view (the view has it already)
     };
     Kind kind = Reset;
     int first = 0;
@@ -40,8 +41,11 @@ public:
     // True when some line contains the text.
     bool Contains(std::string_view text) const;
 
-    // Replaces the lines without telling the view (the view itself reported them).
-    void SetLinesFromView(std::vector<std::string> lines) { lines_ = std::move(lines); }
+    // The officer's text from the view; listeners other than the view react to it.
+    void SetLinesFromView(std::vector<std::string> lines) {
+        lines_ = std::move(lines);
+        Notify({MemoChange::ViewEdited, 0});
+    }
 
     void RequestScrollToEnd() { Notify({MemoChange::ScrollToEnd, 0}); }
 

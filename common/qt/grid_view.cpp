@@ -1,0 +1,92 @@
+#include "common/qt/grid_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace quiralto::qt {
+
+GridView::GridView(StringGrid& grid, GridViewOptions options, QWidget* parent)
+    : QTableView(parent), model_(new GridTableModel(grid, this)) {
+    model_->SetEditable(options.editable);
+    setModel(model_);
+    setWordWrap(false);
+    setCornerButtonEnabled(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(options.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setEditTriggers(options.editable ? QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                                           QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed
+                                     : QAbstractItemView::NoEditTriggers);
+    setMouseTracking(options.hints);
+
+    // One height for every row: the view never measures rows, so two million stay smooth.
+    QHeaderView* rows = verticalHeader();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(fontMetrics().height() + 6);
+    rows->setMinimumSectionSize(fontMetrics().height() + 2);
+    rows->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QHeaderView* cols = horizontalHeader();
+    cols->setSectionResizeMode(QHeaderView::Interactive);
+    cols->setHighlightSections(false);
+    cols->setSectionsClickable(true);
+
+    connect(cols, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+        if (!applyingWidths_) Grid().SetColWidth(model_->GridCol(section), size);
+    });
+    connect(cols, &QHeaderView::sectionClicked, this, [this, options](int section) {
+        if (options.sortOnTitleClick && TitleClicked) TitleClicked(model_->GridCol(section));
+    });
+    connect(model_, &GridTableModel::CurrentCellChanged, this, &GridView::FollowGridCurrent);
+    connect(model_, &GridTableModel::WidthsChanged, this, &GridView::ApplyWidths);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        UpdateHeaderVisibility();
+    });
+    ApplyWidths();
+    UpdateHeaderVisibility();
+    FollowGridCurrent(grid.Col(), grid.Row());
+}
+
+void GridView::UpdateHeaderVisibility() {
+    verticalHeader()->setVisible(Grid().FixedCols() > 0 || Grid().RowNumbering());
+    horizontalHeader()->setVisible(Grid().FixedRows() > 0);
+}
+
+void GridView::ApplyWidths() {
+    applyingWidths_ = true;
+    StringGrid& g = Grid();
+    if (g.FixedCols() > 0) verticalHeader()->setFixedWidth(std::max(g.ColWidth(0), 35));
+    for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, g.ColWidth(model_->GridCol(c)));
+    applyingWidths_ = false;
+}
+
+void GridView::FollowGridCurrent(int col, int row) {
+    const QModelIndex index = model_->IndexOf(col, row);
+    if (!index.isValid() || index == currentIndex()) return;
+    following_ = true;
+    setCurrentIndex(index);
+    scrollTo(index);
+    following_ = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (following_ || !current.isValid()) return;
+    const int col = model_->GridCol(current.column());
+    const int row = model_->GridRow(current.row());
+    following_ = true;
+    Grid().SetCurrent(col, row);
+    following_ = false;
+    if (CellSelected) CellSelected(col, row);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+    if (KeyPressed && KeyPressed(event)) return;
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const QModelIndex index = currentIndex();
+    QTableView::closeEditor(editor, hint);
+    if (EditingDone && index.isValid()) EditingDone(model_->GridCol(index.column()), model_->GridRow(index.row()));
+}
+
+}  // namespace quiralto::qt

@@ -1,0 +1,50 @@
+#include "common/qt/qt_platform.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTranslator>
+
+#include "common/qt/text_conv.h"
+
+namespace quiralto::qt {
+
+std::string QtPlatformFolders::DocumentsFolder() const {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty()) docs = QDir::homePath();
+    return ToStd(QDir::toNativeSeparators(docs));
+}
+
+std::string QtPlatformFolders::CommonSuiteFolder() const {
+    return ToStd(QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/quiralto"));
+}
+
+std::string QtPlatformFolders::LocalAppDataFolder() const {
+    return ToStd(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+std::string QtPlatformFolders::ProgramFolder() const { return ToStd(QCoreApplication::applicationDirPath()); }
+
+void TranslateToolkitTexts(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_", folder))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+void SetUpApplication(QApplication& app, const char* programName, bool decimalPoint) {
+    QApplication::setApplicationName(programName);
+    QApplication::setOrganizationName("Quiralto");
+    QLocale locale(QLocale::Portuguese, QLocale::Brazil);
+    if (decimalPoint) {
+        // Brazilian conventions but a full stop as decimal separator.
+        locale = QLocale::c();
+    }
+    QLocale::setDefault(locale);
+    TranslateToolkitTexts(app);
+}
+
+}  // namespace quiralto::qt

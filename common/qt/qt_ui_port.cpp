@@ -1,0 +1,148 @@
+#include "common/qt/qt_ui_port.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "common/qt/text_conv.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
+
+namespace quiralto::qt {
+
+namespace {
+
+QString Text(std::string_view s) { return ToQString(DialogText(s)); }
+
+// Places a dialog over the centre of the window once it has its size.
+void CentreOver(QDialog& dialog, QWidget* window) {
+    if (!window) return;
+    dialog.adjustSize();
+    const QRect frame = window->frameGeometry();
+    dialog.move(frame.left() + frame.width() / 2 - dialog.width() / 2,
+                frame.top() + frame.height() / 2 - dialog.height() / 2);
+}
+
+// The folder the dialog opens in, with the proposed name when there is one.
+std::string WithFolder(const FileDialogRequest& request) {
+    if (request.fileName.empty()) return request.initialFolder;
+    if (request.initialFolder.empty()) return request.fileName;
+    return WithTrailingDelimiter(request.initialFolder) + FileNameOf(request.fileName);
+}
+
+}  // namespace
+
+QString DialogFilter(std::string_view filter) {
+    QStringList parts;
+    const auto pieces = Split(filter, "|");
+    for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
+        QString masks = ToQString(pieces[i + 1]);
+        masks.replace(';', ' ');
+        parts << ToQString(pieces[i]) + " (" + masks + ")";
+    }
+    return parts.join(";;");
+}
+
+QtUiPort::QtUiPort(QWidget* window) : window_(window) { sinceEvents_.start(); }
+
+Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) {
+    QMessageBox box(QMessageBox::Information, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    switch (buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    CentreOver(box, window_);
+    switch (box.exec()) {
+        case QMessageBox::Ok: return Answer::Ok;
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        default: return Answer::None;
+    }
+}
+
+void QtUiPort::ShowMessage(std::string_view text) {
+    const QString title = window_ ? window_->windowTitle() : QApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::NoIcon, title, Text(text), QMessageBox::Ok, window_);
+    box.exec();
+}
+
+int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, const std::vector<std::string>& buttons) {
+    QMessageBox box(QMessageBox::Question, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    std::vector<QAbstractButton*> added;
+    for (const auto& b : buttons) added.push_back(box.addButton(ToQString(b), QMessageBox::AcceptRole));
+    CentreOver(box, window_);
+    box.exec();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        if (box.clickedButton() == added[i]) return static_cast<int>(i);
+    return -1;
+}
+
+std::optional<std::string> QtUiPort::AskText(std::string_view prompt, std::string_view caption, std::string_view initial) {
+    bool ok = false;
+    const QString value =
+        QInputDialog::getText(window_, ToQString(caption), Text(prompt), QLineEdit::Normal, ToQString(initial), &ok);
+    if (!ok) return std::nullopt;
+    return ToStd(value);
+}
+
+std::optional<std::string> QtUiPort::OpenFile(const FileDialogRequest& request) {
+    const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title),
+                                                      ToQString(WithFolder(request)), DialogFilter(request.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return ToStd(path);
+}
+
+std::vector<std::string> QtUiPort::OpenFiles(const FileDialogRequest& request) {
+    const QStringList paths = QFileDialog::getOpenFileNames(window_, ToQString(request.title),
+                                                            ToQString(WithFolder(request)), DialogFilter(request.filter));
+    std::vector<std::string> out;
+    for (const auto& p : paths) out.push_back(ToStd(p));
+    return out;
+}
+
+std::optional<std::string> QtUiPort::SaveFile(const FileDialogRequest& request) {
+    // Qt's dialog asks before overwriting an existing file.
+    const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title),
+                                                      ToQString(WithFolder(request)), DialogFilter(request.filter));
+    if (path.isEmpty()) return std::nullopt;
+    return ToStd(path);
+}
+
+std::optional<std::string> QtUiPort::SelectFolder(std::string_view initialFolder) {
+    const QString path = QFileDialog::getExistingDirectory(window_, QString(), ToQString(initialFolder));
+    if (path.isEmpty()) return std::nullopt;
+    return ToStd(path);
+}
+
+std::string QtUiPort::ClipboardText() { return ToStd(QGuiApplication::clipboard()->text()); }
+
+void QtUiPort::SetClipboardText(std::string_view text) { QGuiApplication::clipboard()->setText(ToQString(text)); }
+
+void QtUiPort::SetBusy(bool busy) {
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+void QtUiPort::ProcessEvents() {
+    // Loops call this once per row: let the window breathe a few times a
+    // second, not two million times.
+    if (sinceEvents_.elapsed() < 40) return;
+    sinceEvents_.restart();
+    if (BeforeEvents) BeforeEvents();
+    QCoreApplication::processEvents();
+}
+
+void QtUiPort::OpenUrl(std::string_view url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }
+
+}  // namespace quiralto::qt

@@ -1,0 +1,24 @@
+// Cell bytes and Qt strings. Cells are UTF-8; a file in a single-byte code
+// page keeps its own bytes and is shown as Windows-1252.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "common/text_utils.h"
+
+namespace quiralto::qt {
+
+inline QString ToQString(std::string_view s) {
+    if (IsValidUtf8(s)) return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const std::string utf8 = Latin1ToUtf8(s);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline std::string ToStd(const QString& s) {
+    const QByteArray b = s.toUtf8();
+    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
+}
+
+}  // namespace quiralto::qt

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the programs need.
+# Runs apt-get only when something is missing (as root, or through sudo).
+set -euo pipefail
+
+PACKAGES=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins libgl-dev
+    libgtest-dev
+    xvfb xauth fonts-dejavu-core
+    ca-certificates openssl
+)
+
+missing=()
+for pkg in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Instalando pacotes: ${missing[*]}"
+if [[ $(id -u) -eq 0 ]]; then
+    run=()
+elif command -v sudo >/dev/null 2>&1; then
+    run=(sudo)
+else
+    echo "Faltam pacotes (${missing[*]}) e não há permissão para instalá-los: rode como root." >&2
+    exit 1
+fi
+lock=(-o DPkg::Lock::Timeout=300)
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" update -q
+"${run[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${lock[@]}" install -y -q --no-install-recommends "${missing[@]}"
