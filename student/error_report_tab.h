@@ -1,0 +1,37 @@
+// The "Erros" tab: INEP's error report of the opened migration file, found in
+// the errors folder or pasted, and the double-click search of the student it names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/memo_model.h"
+#include "common/observable.h"
+
+namespace quiralto::student {
+
+class StudentForm;
+
+class ErrorReportTab {
+public:
+    explicit ErrorReportTab(StudentForm& form);
+
+    MemoModel MmErros2;
+    TextProperty LbErros2;
+
+    void AttachErrorReport(const std::string& migrationFilePath);
+    void BtClipboardErros1Click();
+    void BtAbrirPastaErrosClick();
+    void MmErros2Change();
+    // `selectedText`: the word the double-click selected. Returns the length
+    // the memo's selection should get.
+    int MmErros2DblClick(std::string_view selectedText);
+    void MmErros2KeyUp(bool ctrlC);
+    // Loads a report opened directly (a path containing "ERRO").
+    void LoadReport(const std::string& path, const std::string& shownName);
+
+private:
+    StudentForm& form_;
+};
+
+}  // namespace quiralto::student

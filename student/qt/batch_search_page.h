@@ -1,0 +1,18 @@
+// Tab "Busca Est.": batch search by a list of CPFs or RAs.
+#pragma once
+
+#include <QWidget>
+
+#include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+class BatchSearchPage : public QWidget {
+    Q_OBJECT
+public:
+    BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+};
+
+}  // namespace quiralto::student

@@ -1,0 +1,18 @@
+// Tab "Cópia": copy of student blocks by criteria.
+#pragma once
+
+#include <QWidget>
+
+#include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+class CopyPage : public QWidget {
+    Q_OBJECT
+public:
+    CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+};
+
+}  // namespace quiralto::student

@@ -1,0 +1,18 @@
+// Tab "Erros": INEP's error report.
+#pragma once
+
+#include <QWidget>
+
+#include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+class ErrorsPage : public QWidget {
+    Q_OBJECT
+public:
+    ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+};
+
+}  // namespace quiralto::student

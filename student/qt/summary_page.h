@@ -1,0 +1,18 @@
+// Tab "Dados gerais": the summary of the loaded file.
+#pragma once
+
+#include <QWidget>
+
+#include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+class SummaryPage : public QWidget {
+    Q_OBJECT
+public:
+    SummaryPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+};
+
+}  // namespace quiralto::student
