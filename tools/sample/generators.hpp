@@ -1,0 +1,44 @@
+// One generator per kind of file.
+#pragma once
+
+#include "courses.hpp"
+#include "options.hpp"
+#include "output_file.hpp"
+#include "places.hpp"
+#include "random.hpp"
+
+#include <vector>
+
+namespace quiralto::sample {
+
+// What every generator of one run shares: the options and the institution
+// they describe.
+struct Institution {
+    const Options& options;
+    const Places& places;
+    const CourseList& courses;
+};
+
+void writeStudentFile(OutputFile& out, const Institution& institution);
+void writeTeacherFile(OutputFile& out, const Institution& institution);
+void writeCourseFile(OutputFile& out, const Institution& institution);
+void writeLaboratoryFile(OutputFile& out, const Institution& institution);
+
+// Picks courses in proportion to their yearly seats, leaving out extinct
+// ones (unless every course is extinct) and, when asked, distance ones.
+class CoursePicker {
+public:
+    enum class Modality { Any, PresentialOnly };
+    CoursePicker(const CourseList& courses, Modality modality = Modality::Any);
+
+    const Course& pick(Random& random) const;
+    // Another course than `other`, or `other` itself when there is none.
+    const Course& pickOtherThan(Random& random, const Course& other) const;
+    bool hasSeveral() const { return candidates_.size() > 1; }
+
+private:
+    std::vector<const Course*> candidates_;
+    std::vector<std::uint32_t> cumulativeSeats_;
+};
+
+} // namespace quiralto::sample

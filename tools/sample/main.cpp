@@ -1,0 +1,9 @@
+#include "app.hpp"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    return quiralto::sample::runSampleTool(arguments, std::cout, std::cerr);
+}
