@@ -250,8 +250,9 @@ TEST_F(SampleTest, FilesOfOneSeedUseTheCoursesOfItsEmecList)
                 used.insert(record[field]);
         EXPECT_FALSE(used.empty());
         EXPECT_TRUE(std::includes(codes.begin(), codes.end(), used.begin(), used.end()));
-        if (kind == "curso")
+        if (kind == "curso") {
             EXPECT_EQ(used, codes);
+        }
     }
 }
 
@@ -270,8 +271,9 @@ TEST_F(SampleTest, AGivenEmecListIsTheOnlySourceOfCourseCodes)
             if (record[0] == "42" || record[0] == "21")
                 used.insert(record[record[0] == "42" ? 3 : 1]);
             // The distance course has a pole and no shift.
-            if (record[0] == "42" && record[3] == "12345")
+            if (record[0] == "42" && record[3] == "12345") {
                 EXPECT_TRUE(!record[4].empty() && record[5].empty());
+            }
         }
         EXPECT_EQ(used, codes);
     }
@@ -348,13 +350,16 @@ TEST_F(SampleTest, StudentLinkFieldsHangTogether)
         for (int f = 14; f <= 23; ++f)
             ways += field(f) == "1";
         EXPECT_EQ(ways, 1) << "exactly one way of entry";
-        for (int pair = 48; pair <= 54; pair += 2)
-            if (field(pair + 1) == "1")
+        for (int pair = 48; pair <= 54; pair += 2) {
+            if (field(pair + 1) == "1") {
                 EXPECT_EQ(field(pair), "1") << "grant " << pair + 1 << " without taking part";
-        if (field(7) == "6")
+            }
+        }
+        if (field(7) == "6") {
             EXPECT_EQ(field(57), field(56));
-        else
+        } else {
             EXPECT_LT(std::stoi(field(57)), std::stoi(field(56)));
+        }
     }
     EXPECT_NEAR(100.0 * static_cast<double>(entrants) / static_cast<double>(links), 25.0, 5.0);
     EXPECT_NEAR(100.0 * static_cast<double>(withoutInepNumber) / 20000.0, 10.0, 3.0);
