@@ -169,9 +169,52 @@ bool DelimitedReader::Next(std::vector<std::string_view>& fields) {
     }
 }
 
+// Most lines hold no double quote: they split at the delimiter without the
+// quoting rules. Returns End when the line needs the full rules.
+DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_view>& fields) {
+    // 0 ordinary byte, 1 delimiter, 2 line end, 3 double quote
+    if (classes_[static_cast<unsigned char>(delim_)] != 1) {
+        classes_.fill(0);
+        classes_[static_cast<unsigned char>(delim_)] = 1;
+        classes_['\r'] = 2;
+        classes_['\n'] = 2;
+        classes_['"'] = 3;
+    }
+    const char* b = buf_.data();
+    const char* p = b + begin_;
+    const char* const limit = b + end_;
+    const char* field = p;
+    fields.clear();
+    while (true) {
+        while (p < limit && classes_[static_cast<unsigned char>(*p)] == 0) ++p;
+        if (p == limit) {
+            if (!eof_) return Step::NeedMore;
+            break;
+        }
+        const unsigned char kind = classes_[static_cast<unsigned char>(*p)];
+        if (kind == 3) return Step::End;
+        if (kind == 2) break;
+        fields.emplace_back(field, static_cast<std::size_t>(p - field));
+        field = ++p;
+    }
+    fields.emplace_back(field, static_cast<std::size_t>(p - field));
+    if (p < limit) {
+        if (*p == '\r') {
+            if (p + 1 == limit && !eof_) return Step::NeedMore;
+            p += (p + 1 < limit && p[1] == '\n') ? 2 : 1;
+        } else {
+            ++p;
+        }
+    }
+    begin_ = static_cast<std::size_t>(p - b);
+    return Step::Record;
+}
+
 DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>& fields) {
     const char* b = buf_.data();
     if (begin_ >= end_) return eof_ ? Step::End : Step::NeedMore;
+    const Step fast = ParseSimpleLine(fields);
+    if (fast != Step::End) return fast;
     pieces_.clear();
     scratch_.clear();
     std::size_t i = begin_;

@@ -15,6 +15,7 @@
 // - A record of one empty field (an empty line) is left out.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -46,6 +47,7 @@ public:
 private:
     enum class Step { Record, NeedMore, End };
     Step ParseRecord(std::vector<std::string_view>& fields);
+    Step ParseSimpleLine(std::vector<std::string_view>& fields);
     bool Fill();
 
     std::FILE* file_ = nullptr;
@@ -63,6 +65,7 @@ private:
         bool inScratch;
     };
     std::vector<Piece> pieces_;
+    std::array<unsigned char, 256> classes_{};
 };
 
 using CsvRecord = std::vector<std::string>;

@@ -161,10 +161,15 @@ MigrationWriteRules CourseWriteRules(int fields21) { return {"20", {{"21", field
 MigrationWriteRules LaboratoryWriteRules() { return {"10", {{"11", kAllColumns}}, 2}; }
 
 void AppendRecordLine(std::string& out, const StringGrid& grid, int row, int fields) {
-    out.append(grid.Cell(1, row));
+    thread_local std::vector<std::string_view> cells;
+    grid.RowCells(row, cells);
+    const auto cell = [&](int k) {
+        return k < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(k)] : std::string_view();
+    };
+    out.append(cell(1));
     for (int k = 2; k <= fields; ++k) {
         out.push_back('|');
-        out.append(grid.Cell(k, row));
+        out.append(cell(k));
     }
 }
 

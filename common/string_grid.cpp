@@ -11,12 +11,22 @@ namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{8} << 20;
 
-inline void PutVarint(std::vector<std::uint8_t>& out, std::uint32_t v) {
+inline std::size_t VarintSize(std::uint32_t v) {
+    std::size_t n = 1;
     while (v >= 0x80) {
-        out.push_back(static_cast<std::uint8_t>(v | 0x80));
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+inline std::uint8_t* PutVarint(std::uint8_t* out, std::uint32_t v) {
+    while (v >= 0x80) {
+        *out++ = static_cast<std::uint8_t>(v | 0x80);
         v >>= 7;
     }
-    out.push_back(static_cast<std::uint8_t>(v));
+    *out++ = static_cast<std::uint8_t>(v);
+    return out;
 }
 
 inline std::uint32_t GetVarint(const std::uint8_t*& p) {
@@ -29,9 +39,33 @@ inline std::uint32_t GetVarint(const std::uint8_t*& p) {
     return v;
 }
 
-std::vector<std::uint8_t>& EncodeScratch() {
-    thread_local std::vector<std::uint8_t> scratch;
-    return scratch;
+// A row blob: varint cell count, varint size of the lengths block, the
+// lengths, then the cell bytes one after another.
+struct EncodedLayout {
+    std::size_t lengthBytes = 0;
+    std::size_t total = 0;
+};
+
+EncodedLayout Measure(std::span<const std::string_view> cells) {
+    EncodedLayout layout;
+    std::size_t bytes = 0;
+    for (auto c : cells) {
+        layout.lengthBytes += VarintSize(static_cast<std::uint32_t>(c.size()));
+        bytes += c.size();
+    }
+    layout.total = VarintSize(static_cast<std::uint32_t>(cells.size())) +
+                   VarintSize(static_cast<std::uint32_t>(layout.lengthBytes)) + layout.lengthBytes + bytes;
+    return layout;
+}
+
+void EncodeInto(std::uint8_t* out, std::span<const std::string_view> cells, const EncodedLayout& layout) {
+    out = PutVarint(out, static_cast<std::uint32_t>(cells.size()));
+    out = PutVarint(out, static_cast<std::uint32_t>(layout.lengthBytes));
+    for (auto c : cells) out = PutVarint(out, static_cast<std::uint32_t>(c.size()));
+    for (auto c : cells) {
+        if (!c.empty()) std::memcpy(out, c.data(), c.size());
+        out += c.size();
+    }
 }
 
 }  // namespace
@@ -128,39 +162,18 @@ void StringGrid::SwapContents(StringGrid& other) noexcept {
 
 // ---------------------------------------------------------------- encoding
 
-StringGrid::RowRef StringGrid::Encode(std::span<const std::string_view> cells) {
-    auto& buf = EncodeScratch();
-    buf.clear();
-    PutVarint(buf, static_cast<std::uint32_t>(cells.size()));
-    std::size_t bytes = 0;
-    for (auto c : cells) {
-        PutVarint(buf, static_cast<std::uint32_t>(c.size()));
-        bytes += c.size();
-    }
-    const std::size_t header = buf.size();
-    buf.resize(header + bytes);
-    std::uint8_t* out = buf.data() + header;
-    for (auto c : cells) {
-        if (!c.empty()) std::memcpy(out, c.data(), c.size());
-        out += c.size();
-    }
-    return RowRef{buf.data(), static_cast<std::uint32_t>(buf.size()), 0};
-}
-
 void StringGrid::Decode(const RowRef& ref, std::vector<std::string_view>& out) {
     out.clear();
     if (ref.size == 0) return;
     const std::uint8_t* p = ref.data;
     const std::uint32_t n = GetVarint(p);
+    const std::uint32_t lengthBytes = GetVarint(p);
+    const char* data = reinterpret_cast<const char*>(p + lengthBytes);
     out.resize(n);
-    // Read the lengths first; the data starts after the last one.
-    thread_local std::vector<std::uint32_t> lens;
-    lens.resize(n);
-    for (std::uint32_t i = 0; i < n; ++i) lens[i] = GetVarint(p);
-    const char* data = reinterpret_cast<const char*>(p);
     for (std::uint32_t i = 0; i < n; ++i) {
-        out[i] = std::string_view(data, lens[i]);
-        data += lens[i];
+        const std::uint32_t len = GetVarint(p);
+        out[i] = std::string_view(data, len);
+        data += len;
     }
 }
 
@@ -171,16 +184,20 @@ void StringGrid::ReplaceRow(int row, std::span<const std::string_view> cells) {
         ref = RowRef{};
         return;
     }
-    const RowRef encoded = Encode(cells);  // copies first: cells may point into this row
-    if (encoded.size <= ref.capacity) {
-        std::memcpy(const_cast<std::uint8_t*>(ref.data), encoded.data, encoded.size);
-        ref.size = encoded.size;
+    const EncodedLayout layout = Measure(cells);
+    if (layout.total <= ref.capacity) {
+        // In place, through a copy: the cells may point into this very row.
+        thread_local std::vector<std::uint8_t> scratch;
+        scratch.resize(layout.total);
+        EncodeInto(scratch.data(), cells, layout);
+        std::memcpy(const_cast<std::uint8_t*>(ref.data), scratch.data(), layout.total);
+        ref.size = static_cast<std::uint32_t>(layout.total);
         return;
     }
+    std::uint8_t* p = arena_->Allocate(layout.total);
+    EncodeInto(p, cells, layout);
     Release(ref);
-    std::uint8_t* p = arena_->Allocate(encoded.size);
-    std::memcpy(p, encoded.data, encoded.size);
-    ref = RowRef{p, encoded.size, encoded.size};
+    ref = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
 }
 
 void StringGrid::Release(const RowRef& ref) { garbage_ += ref.capacity; }
@@ -317,14 +334,11 @@ std::string_view StringGrid::Cell(int col, int row) const {
     const std::uint8_t* p = ref.data;
     const std::uint32_t n = GetVarint(p);
     if (static_cast<std::uint32_t>(col) >= n) return {};
-    std::size_t offset = 0;
-    std::uint32_t len = 0;
-    for (std::uint32_t i = 0; i < n; ++i) {
-        const std::uint32_t l = GetVarint(p);
-        if (i < static_cast<std::uint32_t>(col)) offset += l;
-        else if (i == static_cast<std::uint32_t>(col)) len = l;
-    }
-    return std::string_view(reinterpret_cast<const char*>(p) + offset, len);
+    const std::uint32_t lengthBytes = GetVarint(p);
+    const char* data = reinterpret_cast<const char*>(p + lengthBytes);
+    // Only the lengths before the cell are read.
+    for (int i = 0; i < col; ++i) data += GetVarint(p);
+    return std::string_view(data, GetVarint(p));
 }
 
 void StringGrid::SetCell(int col, int row, std::string_view text) {

@@ -137,7 +137,6 @@ private:
     };
     class Arena;
 
-    RowRef Encode(std::span<const std::string_view> cells);
     void ReplaceRow(int row, std::span<const std::string_view> cells);
     void Release(const RowRef& ref);
     static void Decode(const RowRef& ref, std::vector<std::string_view>& out);

@@ -107,6 +107,29 @@ TEST(DelimitedReader, RecordsSpanningReadBlocksAreWhole) {
     EXPECT_EQ(count, lines);
 }
 
+TEST(DelimitedReader, PlainLinesAcrossReadBlocksWithEveryLineEnd) {
+    // Lines without quotes take the quick path; CR LF pairs and lone CRs fall on block edges.
+    const char* ends[] = {"\r\n", "\n", "\r"};
+    std::string text;
+    int lines = 0;
+    while (text.size() < (std::size_t{9} << 20)) {
+        text += "42|" + std::to_string(lines) + "||x" + ends[lines % 3];
+        if (lines % 1000 == 0) text += ends[(lines / 1000) % 3];  // an empty line now and then
+        ++lines;
+    }
+    testing::TempFolder dir;
+    DelimitedReader reader(dir.Write("big.txt", text), '|');
+    std::vector<std::string_view> fields;
+    int count = 0;
+    while (reader.Next(fields)) {
+        ASSERT_EQ(fields.size(), 4u) << "record " << count;
+        ASSERT_EQ(fields[1], std::to_string(count));
+        ASSERT_EQ(fields[3], "x");
+        ++count;
+    }
+    EXPECT_EQ(count, lines);
+}
+
 TEST(DelimitedReader, MissingFileIsReportedInPortuguese) {
     try {
         ReadCsvRecords("/nonexistent/dir/arquivo.txt", '|');

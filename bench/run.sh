@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Benchmarks on a generated file of 1,000,000 students (about 240 MB,
+# 2 million lines). Every program runs with the same allocator settings
+# (transparent huge pages for malloc); each figure is the median of three runs.
+#   bench/run.sh [STUDENTS]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bin="$root/build/bin"
+students="${1:-1000000}"
+data="$root/build/bench-data"
+file="$data/alunos-$students.txt"
+runs=3
+export GLIBC_TUNABLES=glibc.malloc.hugetlb=1
+
+mkdir -p "$data"
+if [[ ! -f "$file" ]]; then
+    echo "Gerando $file ..."
+    "$bin/quiralto-sample" aluno --count "$students" --seed 1 "$file"
+fi
+size_mb=$(awk -v b="$(stat -c %s "$file")" 'BEGIN { printf "%.0f", b / 1048576 }')
+echo "Arquivo: $file ($size_mb MB, $(wc -l < "$file") linhas)"
+echo
+
+# Runs a benchmark program $runs times; prints "name median_seconds peak_mb"
+# for each result name the program reports (one "name seconds peak_mb" line each).
+measure() {
+    local out name
+    out=$(for _ in $(seq $runs); do "$@"; done)
+    for name in $(awk '!seen[$1]++ { print $1 }' <<< "$out"); do
+        local median peak
+        median=$(awk -v n="$name" '$1 == n { print $2 }' <<< "$out" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+        peak=$(awk -v n="$name" '$1 == n && $3 > m { m = $3 } END { print m }' <<< "$out")
+        echo "$name $median $peak"
+    done
+}
+
+results=$(
+    measure "$bin/floor_bench" "$file"
+    measure "$bin/student_file_bench" load "$file"
+    measure "$bin/student_file_bench" save "$file" "$data/saida.txt"
+    for program in "$bin"/student_*_bench; do
+        [[ "$(basename "$program")" == student_file_bench ]] && continue
+        measure "$program" "$file"
+    done
+)
+rm -f "$data/saida.txt"
+
+floor=$(awk '$1 == "floor" { print $2 }' <<< "$results")
+printf '| %-28s | %9s | %8s | %9s | %12s |\n' "operação" "segundos" "MB/s" "× piso" "pico (MB)"
+printf '|%s|%s|%s|%s|%s|\n' "------------------------------" "-----------" "----------" "-----------" "--------------"
+while read -r name seconds peak; do
+    mbs=$(awk -v s="$size_mb" -v t="$seconds" 'BEGIN { printf "%.0f", s / t }')
+    ratio=$(awk -v f="$floor" -v t="$seconds" 'BEGIN { printf "%.2f", t / f }')
+    case "$name" in floor|load|save) ;; *) mbs="-"; ratio="-" ;; esac
+    printf '| %-28s | %9s | %8s | %9s | %12s |\n' "$name" "$seconds" "$mbs" "$ratio" "$peak"
+done <<< "$results"
