@@ -22,7 +22,8 @@ public:
     int CurrentCourseRow = 0;
     bool DetailReady = false;
 
-    // Loads the two layout files; false when either is missing or unreadable.
+    // Loads the two layout files from CommonSuiteFolder; false when either is
+    // missing or unreadable.
     bool LoadLayouts();
 
     void sgAlunoAtualSelectCell(int col, int row);
@@ -35,13 +36,16 @@ public:
     // Backgrounds (0xRRGGBB) of the main grid's cells and of SgParte2's.
     std::optional<unsigned> sgAlunoAtualDrawCell(int col, int row) const;
     std::optional<unsigned> SgParte2DrawCell(int col, int row) const;
-    // A cell of the main grid was typed into / its editing ended.
+    // A cell of the main grid got a new text from its editor / its editing ended.
     void sgAlunoAtualEdited(int col, int row, const std::string& text);
     void sgAlunoAtualEditingDone(int col, int row);
     // Empties the value columns (clearing the table).
     void Clear();
 
 private:
+    // Moves the main grid's cursor to field `field` of a record shown in a detail grid.
+    void SelectField(int recordRow, int field);
+
     StudentForm& form_;
 };
 

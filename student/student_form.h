@@ -104,7 +104,7 @@ public:
 
     // --- handlers of the window and its top panel
     void FormShow();
-    // Returns true when the window may close.
+    // Writes the settings; returns true when the window may close.
     bool FormClose();
     void BtLerArqExportClick();
     void BtSalvarArqExportClick();
@@ -120,6 +120,17 @@ public:
     // The line of a RecordTable row as the writer builds it.
     std::string RecordLine(int row) const;
     std::string HeaderLine() const;  // "40|" + InstitutionCode
+
+private:
+    void ReadModuleSettings();
+    void WriteSettings();
+    // Asks about unsaved data before another file replaces it; false stops the opening.
+    bool SettleUnsavedBeforeOpen();
+    void OpenMigrationFile(const std::string& path);
+    void LoadFoundRecords();
+
+    // Without the layouts no record could be shown or written.
+    bool layoutsLoaded_ = false;
 };
 
 }  // namespace quiralto::student

@@ -1,12 +1,15 @@
 #include "student/qt/student_window.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "student/qt/batch_search_page.h"
@@ -20,6 +23,30 @@
 #include "student/qt/update_page.h"
 
 namespace quiralto::student {
+
+namespace {
+
+constexpr int kDesignedWidth = 1228;
+constexpr int kDesignedHeight = 613;
+constexpr int kTableSideWidth = 568;
+
+QPushButton* AddButton(QLayout* layout, const char* objectName, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    layout->addWidget(button);
+    return button;
+}
+
+// A label whose long text never widens its panel.
+QLabel* StatusLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
 
 StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent) : QMainWindow(parent) {
     if (!ui) {
@@ -35,36 +62,129 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     run_ = std::make_unique<qt::HandlerRunner>(*bindings_, *ui);
     if (qtUi_) qtUi_->BeforeEvents = [this] { bindings_->Flush(); };
 
-    resize(1228, 613);
+    resize(kDesignedWidth, kDesignedHeight);
+    move(form_->Position.left, form_->Position.top);
     bindings_->WindowTitle(form_->Caption, this);
 
-    auto* splitter = new QSplitter(Qt::Horizontal, this);
-    splitter->addWidget(BuildLeftSide());
-    splitter->addWidget(BuildRightSide());
-    splitter->setSizes({568, 660});
-    setCentralWidget(splitter);
+    PairSplitter2_ = new QSplitter(Qt::Horizontal, this);
+    PairSplitter2_->addWidget(BuildLeftSide());
+    PairSplitter2_->addWidget(BuildRightSide());
+    PairSplitter2_->setSizes({kTableSideWidth, kDesignedWidth - kTableSideWidth});
+    PairSplitter2_->setChildrenCollapsible(false);
+    setCentralWidget(PairSplitter2_);
     BuildMenu();
+
+    // Asked from inside a handler: close once it has returned.
+    form_->CloseRequested.Subscribe([this] {
+        if (form_->CloseRequested.Get()) QTimer::singleShot(0, this, &QWidget::close);
+    });
 }
 
 StudentWindow::~StudentWindow() = default;
 
+// ---------------------------------------------------------------- the RecordTable side
+
 QWidget* StudentWindow::BuildLeftSide() {
-    auto* side = new QWidget;
+    auto* side = new QWidget;  // PairSplitterAlunos
     auto* layout = new QVBoxLayout(side);
-    mainGrid_ = new qt::GridView(form_->sgAlunoAtual, {.editable = true}, side);
-    layout->addWidget(mainGrid_);
+    layout->setContentsMargins(4, 4, 2, 4);
+    layout->addWidget(BuildTopPanel());
+
+    auto* group = new QGroupBox("Dados de Migração", side);  // GroupBox1
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(4, 4, 4, 4);
+    groupLayout->addWidget(BuildCleaningPanel());
+
+    StudentForm& f = *form_;
+    mainGrid_ = new qt::GridView(f.sgAlunoAtual, {.editable = true, .rowSelect = true}, group);
+    mainGrid_->setObjectName("sgAlunoAtual");
+    mainGrid_->Model().Background = [&f](int c, int r) { return f.detail.sgAlunoAtualDrawCell(c, r); };
+    mainGrid_->Model().Edited = [this](int c, int r, const std::string& text) {
+        run_->Run([&] { form_->detail.sgAlunoAtualEdited(c, r, text); });
+    };
+    mainGrid_->EditingDone = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualEditingDone(c, r); }); };
+    mainGrid_->CellSelected = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualSelectCell(c, r); }); };
+    groupLayout->addWidget(mainGrid_, 1);
+    layout->addWidget(group, 1);
     return side;
 }
 
-QWidget* StudentWindow::BuildRightSide() {
-    auto* side = new QWidget;
-    auto* layout = new QVBoxLayout(side);
-    auto* student = new QLabel(side);
-    bindings_->Label(form_->LbAluno, student);
-    layout->addWidget(student);
-    tabs_ = new QTabWidget(side);
+QWidget* StudentWindow::BuildTopPanel() {
     StudentForm& f = *form_;
-    tabs_->addTab(new DetailPage(f, *bindings_, *run_), "Detalhes");
+    auto* panel = new QWidget;  // Panel6
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* buttons = new QHBoxLayout;
+    BtLerArqExport_ = AddButton(buttons, "BtLerArqExport", "Abrir Arq. Migração");
+    QPushButton* save = AddButton(buttons, "BtSalvarArqExport", "Salvar");
+    QPushButton* clear = AddButton(buttons, "BtLimpar", "Limpar");
+    buttons->addStretch(1);
+    auto* year = new QLineEdit;
+    year->setObjectName("EdAno");
+    year->setMaximumWidth(60);
+    auto* yearLabel = new QLabel("Ano Letivo:");
+    yearLabel->setBuddy(year);
+    buttons->addWidget(yearLabel);
+    buttons->addWidget(year);
+    layout->addLayout(buttons);
+
+    auto* labels = new QHBoxLayout;
+    QLabel* file = StatusLabel("LbArquivo");
+    QLabel* counts = StatusLabel("LbRegistro");
+    counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels->addWidget(file, 1);
+    labels->addWidget(counts, 1);
+    layout->addLayout(labels);
+
+    run_->OnClick(BtLerArqExport_, [this] {
+        form_->BtLerArqExportClick();
+        mainGrid_->setFocus();
+    });
+    run_->OnClick(save, [&f] { f.BtSalvarArqExportClick(); });
+    run_->OnClick(clear, [&f] { f.BtLimparClick(); });
+    bindings_->Label(f.LbArquivo, file);
+    bindings_->Label(f.LbRegistro, counts);
+    bindings_->Edit(f.EdAno, year);
+    connect(year, &QLineEdit::editingFinished, this, [this] { run_->Run([this] { form_->EdAnoEditingDone(); }); });
+    return panel;
+}
+
+QWidget* StudentWindow::BuildCleaningPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName("PainelTarvina");
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    AddButton(layout, "BtCorrigirCasoLicenciatura", "Corrigir Licenc.");
+    AddButton(layout, "BtExcluirLinha", "Excluir Linha");
+    AddButton(layout, "BtExcluirDup", "Excluir Duplic.");
+    AddButton(layout, "BtExcluirErros", "Excluir Erros");
+    AddButton(layout, "BtExcluriDesvinc", "Excluir Desvinc.");
+    AddButton(layout, "Button15", "Recentes");
+    AddButton(layout, "Button6", "Corrigir");
+    layout->addStretch(1);
+    return panel;
+}
+
+// ---------------------------------------------------------------- the tools side
+
+QWidget* StudentWindow::BuildRightSide() {
+    StudentForm& f = *form_;
+    auto* side = new QWidget;  // PairSplitterDetalhes
+    auto* layout = new QVBoxLayout(side);
+    layout->setContentsMargins(2, 4, 4, 4);
+
+    auto* student = StatusLabel("LbAluno");  // in Panel16
+    QFont bold = student->font();
+    bold.setBold(true);
+    student->setFont(bold);
+    bindings_->Label(f.LbAluno, student);
+    layout->addWidget(student);
+
+    tabs_ = new QTabWidget(side);  // PageControl1
+    details_ = new DetailPage(f, *bindings_, *run_);
+    tabs_->addTab(details_, "Detalhes");
     tabs_->addTab(new ErrorsPage(f, *bindings_, *run_), "Erros");
     tabs_->addTab(new SearchPage(f, *bindings_, *run_), "Busca");
     tabs_->addTab(new BatchSearchPage(f, *bindings_, *run_), "Busca Est.");
@@ -73,18 +193,30 @@ QWidget* StudentWindow::BuildRightSide() {
     tabs_->addTab(new CoursesPage(f, *bindings_, *run_), "Cursos");
     tabs_->addTab(new SummaryPage(f, *bindings_, *run_), "Dados gerais");
     tabs_->addTab(new MetabasePage(f, *bindings_, *run_), "Metabase");
-    bindings_->Tab(form_->PageIndex, tabs_);
-    layout->addWidget(tabs_);
+    bindings_->Tab(f.PageIndex, tabs_);
+    layout->addWidget(tabs_, 1);
     return side;
 }
 
-void StudentWindow::BuildMenu() { menuBar()->addMenu("Ordenar por"); }
+void StudentWindow::BuildMenu() {
+    // The sort handlers come with the block sort.
+    QMenu* sort = menuBar()->addMenu("Ordenar por");
+    const std::pair<const char*, const char*> items[] = {
+        {"MenuItem2", "Código do Curso"},           {"MenuItem3", "ID do Aluno na IES"}, {"MenuItem4", "ID no INEP"},
+        {"MenuItem5", "Data de Ingresso no Curso"}, {"MenuItem6", "CH Cumprida"},
+    };
+    for (const auto& [name, caption] : items) sort->addAction(caption)->setObjectName(name);
+}
+
+// ---------------------------------------------------------------- start and close
 
 void StudentWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    form_->Position = {x(), y()};
     run_->Run([this] { form_->FormShow(); });
+    move(form_->Position.left, form_->Position.top);
 }
 
 void StudentWindow::closeEvent(QCloseEvent* event) {

@@ -11,9 +11,13 @@
 #include "common/qt/qt_ui_port.h"
 #include "student/student_form.h"
 
+class QPushButton;
+class QSplitter;
 class QTabWidget;
 
 namespace quiralto::student {
+
+class DetailPage;
 
 class StudentWindow : public QMainWindow {
     Q_OBJECT
@@ -25,6 +29,8 @@ public:
     StudentForm& Form() { return *form_; }
     qt::GridView* MainGrid() { return mainGrid_; }
     QTabWidget* Tabs() { return tabs_; }
+    DetailPage* Details() { return details_; }
+    QPushButton* OpenButton() { return BtLerArqExport_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,6 +38,8 @@ protected:
 
 private:
     QWidget* BuildLeftSide();
+    QWidget* BuildTopPanel();
+    QWidget* BuildCleaningPanel();
     QWidget* BuildRightSide();
     void BuildMenu();
 
@@ -40,8 +48,11 @@ private:
     std::unique_ptr<StudentForm> form_;
     qt::Bindings* bindings_;
     std::unique_ptr<qt::HandlerRunner> run_;
+    QSplitter* PairSplitter2_ = nullptr;
+    QPushButton* BtLerArqExport_ = nullptr;
     qt::GridView* mainGrid_ = nullptr;
     QTabWidget* tabs_ = nullptr;
+    DetailPage* details_ = nullptr;
     bool shown_ = false;
 };
 
