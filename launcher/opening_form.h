@@ -1,0 +1,89 @@
+// Quiralto, the launcher: the form logic of its window (TFormAbertura).
+//
+// One button per census module starts the module's program as a process of
+// its own; the launcher keeps the settings every program shares (section
+// "IES" of config.ini), opens the e-MEC course list editor and checks for a
+// newer release. The Qt window (launcher/qt) builds the widgets and binds them.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "common/observable.h"
+#include "common/settings.h"
+#include "common/ui_port.h"
+#include "launcher/campus_table.h"
+#include "launcher/launcher_platform.h"
+#include "launcher/update_check.h"
+
+namespace quiralto::launcher {
+
+inline constexpr std::string_view kCaption = "Quiralto";
+
+struct ModuleButton {
+    std::string_view caption;  // the trailing spaces line the texts up beside the pictures
+    std::string_view program;  // program file without the system's extension
+};
+
+enum ModuleIndex : int { kAluno = 0, kCurso, kDocente, kLab, kModuleCount };
+
+inline constexpr std::array<ModuleButton, kModuleCount> kModules{{
+    {"Módulo Aluno        ", "Pelmora"},
+    {"Módulo Curso         ", "Vandrel"},
+    {"Módulo Docente     ", "Tirvesk"},
+    {"Laboratório              ", "Osmirane"},
+}};
+
+// The web addresses of the build: the update server's base (ending in "/"),
+// the project's page (where new releases are) and the institution's page.
+struct WebAddresses {
+    std::string updateServer;
+    std::string projectPage;
+    std::string institutionPage;
+};
+
+class OpeningForm {
+public:
+    OpeningForm(UiPort& ui, const PlatformFolders& folders, LauncherPlatform& platform, WebAddresses web);
+    OpeningForm(const OpeningForm&) = delete;
+    OpeningForm& operator=(const OpeningForm&) = delete;
+
+    UiPort& ui;
+    const PlatformFolders& folders;
+    LauncherPlatform& platform;
+    const WebAddresses web;
+
+    // --- controls
+    std::array<FlagProperty, kModuleCount> ModuleEnabled;  // BtAluno, BtCurso, BtDocente, BtLab
+    TextProperty LB;
+    UpdateCheck update;  // Timer1 and TimerVersao
+
+    // --- state
+    SharedSettings Shared;
+    CampusTable Campi;  // used by the e-MEC editor's clean-up
+    std::string InstallFolder;
+    std::array<std::string, kModuleCount> ProgramPaths;
+
+    // Shows the e-MEC course list editor and returns when it is closed.
+    std::function<void()> ShowEmecEditor;
+
+    // --- handlers
+    void FormShow();
+    void FormClose();
+    void BtAlunoClick() { StartModule(kAluno); }
+    void BtCursoClick() { StartModule(kCurso); }
+    void BtDocenteClick() { StartModule(kDocente); }
+    void BtLabClick() { StartModule(kLab); }
+    void MenuCursoEmecClick();
+    void MenuSobreClick();
+    void Image1Click();
+
+private:
+    void StartModule(ModuleIndex module);
+    void LoadCampusTable();
+    void SaveSettings();
+};
+
+}  // namespace quiralto::launcher
