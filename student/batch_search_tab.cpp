@@ -1,9 +1,140 @@
 #include "student/batch_search_tab.h"
 
+#include <algorithm>
+
+#include "common/text_utils.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
 
-BatchSearchTab::BatchSearchTab(StudentForm& form) : form_(form) {}
+namespace {
+
+// Keeps the button panel disabled while a run lasts, also when it fails.
+class PanelDisabled {
+public:
+    explicit PanelDisabled(FlagProperty& enabled) : enabled_(enabled) { enabled_.Set(false); }
+    ~PanelDisabled() { enabled_.Set(true); }
+    PanelDisabled(const PanelDisabled&) = delete;
+    PanelDisabled& operator=(const PanelDisabled&) = delete;
+
+private:
+    FlagProperty& enabled_;
+};
+
+// The list in text order without case, each line once.
+std::vector<std::string> SortedWithoutRepeats(std::vector<std::string> lines) {
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const std::string& a, const std::string& b) { return CompareIgnoreCase(a, b) < 0; });
+    lines.erase(std::unique(lines.begin(), lines.end(),
+                            [](const std::string& a, const std::string& b) { return EqualsIgnoreCase(a, b); }),
+                lines.end());
+    return lines;
+}
+
+// The key of a list line: its first `length` characters once trimmed.
+std::string KeyOf(std::string_view line, std::size_t length) { return TrimCopy(Trim(line).substr(0, length)); }
+
+}  // namespace
+
+BatchSearchTab::BatchSearchTab(StudentForm& form) : form_(form) {
+    MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
+}
+
+void BatchSearchTab::ShowProgress(std::size_t done, std::size_t total, int notFound) {
+    form_.ui.ProcessEvents();
+    LbProcessado.Set(ProgressText(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)));
+    LbCasos.Set("Não localizados: " + ToString(notFound));
+}
+
+void BatchSearchTab::DropFoundLines(std::vector<std::string>& lines) const {
+    std::erase_if(lines, [](const std::string& line) { return Contains(line, "OK"); });
+}
+
+void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view messageEnd) {
+    if (CBLimpar.Get()) DropFoundLines(outcome.lines);
+    MmBucaLote.SetLines(outcome.lines);
+    const bool moved = operation != OpLocate && outcome.found > 0;
+    form_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
+                         "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
+                         "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
+    if (moved) form_.PageIndex.Set(TabBusca);
+}
+
+void BatchSearchTab::BtPesquisarCPFClick() {
+    StudentLookup& lookup = form_.lookup;
+    lookup.CurrentStudentRow = 0;
+    PanelDisabled panel(Panel1Enabled);
+    Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
+    MmBucaLote.SetLines(outcome.lines);
+    const int operation = RGO.Get();
+    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    {
+        BusyCursor busy(form_.ui);
+        StudentLookup::Run run(lookup);
+        std::vector<std::string>& lines = outcome.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string key = KeyOf(lines[i], 11);
+            if (key.size() > 10) {
+                if (lookup.BatchFindCpf(key, operation) > 0) {
+                    lines[i] = key + "\t" + "  OK";
+                    ++outcome.found;
+                } else {
+                    ++outcome.notFound;
+                }
+            }
+            ShowProgress(i + 1, lines.size(), outcome.notFound);
+        }
+    }
+    Conclude(outcome, operation, "");
+}
+
+void BatchSearchTab::BtPesquisarRA2Click() {
+    StudentLookup& lookup = form_.lookup;
+    lookup.CurrentStudentRow = 0;
+    PanelDisabled panel(Panel1Enabled);
+    const int operation = RGO.Get();
+    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    Outcome outcome;
+    std::copy_if(MmBucaLote.Lines().begin(), MmBucaLote.Lines().end(), std::back_inserter(outcome.lines),
+                 [](const std::string& line) { return IsInt32(line); });
+    outcome.lines = SortedWithoutRepeats(std::move(outcome.lines));
+    MmBucaLote.SetLines(outcome.lines);
+    std::string notFoundList;
+    {
+        BusyCursor busy(form_.ui);
+        StudentLookup::Run run(lookup);
+        std::vector<std::string>& lines = outcome.lines;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string key = KeyOf(lines[i], 7);
+            // The CPF is read before the operation: once the block is
+            // extracted, its row holds the next student.
+            const int row = lookup.BatchFindRa(key, OpLocate);
+            if (row > 0) {
+                lines[i] = key + "\t" + form_.sgAlunoAtual.CellText(4, row) + "  OK";
+                ++outcome.found;
+                lookup.Apply(operation);
+            } else {
+                ++outcome.notFound;
+                notFoundList += key + "\r\n";
+            }
+            ShowProgress(i + 1, lines.size(), outcome.notFound);
+        }
+    }
+    form_.ui.SetClipboardText(notFoundList);
+    Conclude(outcome, operation, " copiados para o clipboard!");
+}
+
+void BatchSearchTab::CBLimparChange() {
+    if (!CBLimpar.Get()) return;
+    std::vector<std::string> lines = MmBucaLote.Lines();
+    DropFoundLines(lines);
+    if (static_cast<int>(lines.size()) != MmBucaLote.LineCount()) MmBucaLote.SetLines(std::move(lines));
+}
+
+void BatchSearchTab::MmBucaLoteChange() { LbRegLote.Set("Registros: " + ToString(MmBucaLote.LineCount())); }
+
+void BatchSearchTab::MmBucaLoteKeyUp(bool ctrlW) {
+    if (ctrlW) NormalizeMemoLineEnds(MmBucaLote);
+}
 
 }  // namespace quiralto::student

@@ -1,6 +1,10 @@
 // The "Busca Est." tab: a pasted list of CPFs or RAs searched in one run.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/memo_model.h"
 #include "common/observable.h"
 
@@ -11,6 +15,8 @@ class StudentForm;
 class BatchSearchTab {
 public:
     explicit BatchSearchTab(StudentForm& form);
+    BatchSearchTab(const BatchSearchTab&) = delete;
+    BatchSearchTab& operator=(const BatchSearchTab&) = delete;
 
     MemoModel MmBucaLote;
     TextProperty LbRegLote{"Registros: 0"};
@@ -27,6 +33,19 @@ public:
     void MmBucaLoteKeyUp(bool ctrlW);
 
 private:
+    // What a run found: the list's lines (found ones marked) and the counts.
+    struct Outcome {
+        std::vector<std::string> lines;
+        int found = 0;
+        int notFound = 0;
+    };
+    void ShowProgress(std::size_t done, std::size_t total, int notFound);
+    // Puts the lines back into the list (without the found ones when
+    // CBLimpar is ticked), shows the closing message and, when students were
+    // copied or extracted, the "Busca" tab.
+    void Conclude(Outcome& outcome, int operation, std::string_view messageEnd);
+    void DropFoundLines(std::vector<std::string>& lines) const;
+
     StudentForm& form_;
 };
 

@@ -1,9 +1,95 @@
 #include "student/error_report_tab.h"
 
+#include <algorithm>
+#include <filesystem>
+
+#include "common/delimited_reader.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
 
-ErrorReportTab::ErrorReportTab(StudentForm& form) : form_(form) {}
+namespace {
+
+constexpr std::string_view kReportMask = "*Relatorio_erros*.txt";
+
+// A file mask of the folder listing: "*" stands for any run of characters,
+// letters match without case.
+bool MatchesMask(std::string_view name, std::string_view mask) {
+    const std::size_t star = mask.find('*');
+    if (star == std::string_view::npos) return EqualsIgnoreCase(name, mask);
+    if (name.size() < star || !EqualsIgnoreCase(name.substr(0, star), mask.substr(0, star))) return false;
+    const std::string_view rest = mask.substr(star + 1);
+    for (std::size_t from = star; from <= name.size(); ++from)
+        if (MatchesMask(name.substr(from), rest)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ErrorReportFiles(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        std::string name = it->path().filename().string();
+        if (MatchesMask(name, kReportMask)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+ErrorReportTab::ErrorReportTab(StudentForm& form) : form_(form) {
+    MmErros2.Subscribe([this](const MemoChange& change) {
+        if (change.kind == MemoChange::Appended) NormalizeMemoLineEnds(MmErros2, change.first);
+        else if (change.kind != MemoChange::ScrollToEnd) MmErros2Change();
+    });
+}
+
+void ErrorReportTab::LoadReport(const std::string& path, const std::string& shownName) {
+    std::string text = ReadTextFile(path);
+    // Only shown, never written back: a report in a single-byte code page is shown as such.
+    if (!IsValidUtf8(text)) text = Latin1ToUtf8(text);
+    MmErros2.SetText(text);
+    LbErros2.Set(shownName);
+}
+
+void ErrorReportTab::AttachErrorReport(const std::string& migrationFilePath) {
+    const std::string base = BaseNameOf(migrationFilePath);
+    if (Contains(UpperCase(base), "ERRO")) return;
+    for (const std::string& name : ErrorReportFiles(form_.ErrorsFolder)) {
+        if (!ContainsKey(name, base) || !Contains(name, "Relatorio_erros")) continue;
+        try {
+            LoadReport(WithTrailingDelimiter(form_.ErrorsFolder) + name, name);
+        } catch (const std::exception&) {
+            continue;  // a report that cannot be read is passed over without a word
+        }
+        form_.ui.ShowMessage("Aviso: Arquivo com relatório de erros associado encontrado e carregado!");
+        form_.PageIndex.Set(TabErros);
+    }
+}
+
+void ErrorReportTab::BtClipboardErros1Click() { MmErros2.SetText(NormalizeLineEnds(form_.ui.ClipboardText())); }
+
+void ErrorReportTab::BtAbrirPastaErrosClick() {
+    if (const auto folder = form_.ui.SelectFolder(form_.ErrorsFolder)) form_.ErrorsFolder = *folder;
+}
+
+void ErrorReportTab::MmErros2Change() { NormalizeMemoLineEnds(MmErros2); }
+
+int ErrorReportTab::MmErros2DblClick(std::string_view selectedText) { return form_.search.PickKey(selectedText); }
+
+void ErrorReportTab::MmErros2KeyUp(bool ctrlC) {
+    if (!ctrlC) return;
+    const std::string copied = TrimCopy(RemoveAll(form_.ui.ClipboardText(), '|'));
+    if (!IsInt64(copied)) return;
+    const std::string digits = RemoveAll(RemoveAll(copied, '.'), '-');
+    if (digits.size() != 11 || !IsInt64(digits)) return;
+    form_.search.EditCpf.Set(copied);
+    form_.search.BtPesquisarClick();
+}
 
 }  // namespace quiralto::student

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/memo_model.h"
 #include "common/observable.h"
@@ -12,9 +13,16 @@ namespace quiralto::student {
 
 class StudentForm;
 
+// The names of the files in `folder` that the mask "*Relatorio_erros*.txt"
+// lists (letters compared without case), sorted by name; none when the
+// folder cannot be read.
+std::vector<std::string> ErrorReportFiles(const std::string& folder);
+
 class ErrorReportTab {
 public:
     explicit ErrorReportTab(StudentForm& form);
+    ErrorReportTab(const ErrorReportTab&) = delete;
+    ErrorReportTab& operator=(const ErrorReportTab&) = delete;
 
     MemoModel MmErros2;
     TextProperty LbErros2;
@@ -27,7 +35,8 @@ public:
     // the memo's selection should get.
     int MmErros2DblClick(std::string_view selectedText);
     void MmErros2KeyUp(bool ctrlC);
-    // Loads a report opened directly (a path containing "ERRO").
+    // Loads a report into the memo and shows `shownName` in LbErros2 (the
+    // caller shows the tab). Throws FileError when the file cannot be read.
     void LoadReport(const std::string& path, const std::string& shownName);
 
 private:

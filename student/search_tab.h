@@ -8,14 +8,26 @@
 
 #include "common/memo_model.h"
 #include "common/observable.h"
+#include "common/ui_port.h"
 
 namespace quiralto::student {
 
 class StudentForm;
 
+// The question before an operation that removes students from the open file;
+// true on Yes.
+bool ConfirmExtraction(UiPort& ui);
+
+// Line ends inside a memo's lines (text set in one piece, a cell holding a
+// line break) become line breaks of the memo: CR LF, LF and a lone CR each
+// end a line. Only the lines from `from` on are looked at.
+void NormalizeMemoLineEnds(MemoModel& memo, int from = 0);
+
 class SearchTab {
 public:
     explicit SearchTab(StudentForm& form);
+    SearchTab(const SearchTab&) = delete;
+    SearchTab& operator=(const SearchTab&) = delete;
 
     MemoModel MmExtracao;  // found-records memo ("Dados Encontrados")
     TextProperty lbErros1;
@@ -27,6 +39,7 @@ public:
     void BtPesquisarClick();
     void BtPesquisarNomeClick();
     void BtPesquisarRAClick();
+    void BtPesquisarRAKeyPress();  // Enter on the button
     void BtPesquisarCursoClick();
     void BtSalvarErrosClick();
     void BrCorrigirMemoClick();
@@ -34,15 +47,20 @@ public:
     void MmExtracaoChange();
     int MmExtracaoDblClick(std::string_view selectedText);
     void MmExtracaoKeyUp(bool ctrlC, bool ctrlW);
-    void EditCpfEnter();
+    // Entering EditCpf, EditRA or EditCurso: `edit` is the one entered.
+    void EditCpfEnter(TextProperty& edit);
     void EditNomeEnter();
     void EditCpfKeyPress();   // Enter
     void EditNomeKeyPress();  // Enter
     void Timer1StartTimer();
-    // Shared by the memos: takes the double-clicked word as the key and starts Timer1.
+    // Shared by the memos: takes the double-clicked word as the key and
+    // starts Timer1. Returns the length (in characters) the memo's selection gets.
     int PickKey(std::string_view selectedText);
 
 private:
+    // Copies or extracts every student with a record 42 of the course.
+    void CourseWalk(int operation);
+
     StudentForm& form_;
 };
 

@@ -4,12 +4,24 @@
 //
 // A student block is a record 41 followed by its records 42 (one, or two
 // after an internal transfer).
+//
+// Runs. A tool that looks up or extracts many students (a batch list, a walk
+// over the table) opens a Run. Inside it an extraction only marks the block's
+// rows; every later look-up and walk sees the table as if they were already
+// gone, and the run deletes them all in one pass at its end, then refreshes
+// the summary and the counts once. Row numbers inside a run are grid rows
+// (marked rows included); CurrentStudentRow is brought to the final
+// numbering when the run ends. Outside a run every operation is a run of its own.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "common/memo_model.h"
+#include "common/string_grid.h"
 
 namespace quiralto::student {
 
@@ -19,6 +31,33 @@ class StudentForm;
 // the found-records memo, or move the block there out of the RecordTable.
 enum Operation : int { OpLocate = 0, OpCopy = 1, OpExtract = 2 };
 
+// Text search of the look-ups: an empty key is part of no text, so a search
+// for nothing finds nothing (and extracts nothing).
+inline bool ContainsKey(std::string_view text, std::string_view key) {
+    return !key.empty() && text.find(key) != std::string_view::npos;
+}
+
+// Rows marked for deletion while a run lasts. Row numbers "once the marked
+// rows are gone" come from a Fenwick tree, built at the first mark.
+class PendingRows {
+public:
+    bool Any() const { return marked_ > 0; }
+    bool Marked(int row) const { return row < static_cast<int>(mask_.size()) && mask_[static_cast<std::size_t>(row)]; }
+    void Mark(int row, int rowCount);
+    void Clear();
+    const std::vector<char>& Mask() const { return mask_; }
+
+    // The number the row (or, for a marked row, the row that takes its place) gets.
+    int NumberOf(int row) const;
+    // The unmarked row that gets `number`; `rowCount` when there is none.
+    int RowAt(int number, int rowCount) const;
+
+private:
+    std::vector<char> mask_;
+    std::vector<int> tree_;  // unmarked rows, 1-based Fenwick tree
+    int marked_ = 0;
+};
+
 class StudentLookup {
 public:
     explicit StudentLookup(StudentForm& form) : form_(form) {}
@@ -26,8 +65,11 @@ public:
     // Each returns the RecordTable row found (0 for none) and sets CurrentStudentRow.
     int FindStudentByCpf(std::string_view key, int operation, bool select);
     int FindStudentByRa(std::string_view key, int operation, bool select);
+    // Operation from RGO2; the find is always shown.
     int FindNextByName(std::string_view key, int start);
     int FindNextByCourse(std::string_view key, int start);
+    // Exact look-ups of the batch searches (nothing shown); inside a run they
+    // use an index built at the first call.
     int BatchFindCpf(std::string_view key, int operation);
     int BatchFindRa(std::string_view key, int operation);
 
@@ -43,10 +85,66 @@ public:
     // Moves the block at CurrentStudentRow into the found-records memo.
     void ExtractStudent();
 
+    // A run of many look-ups and extractions (see above). Runs nest; the
+    // outermost one deletes the marked rows.
+    class Run {
+    public:
+        explicit Run(StudentLookup& lookup) : lookup_(lookup) { lookup_.BeginRun(); }
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        StudentLookup& lookup_;
+    };
+
+    // Walking the table inside a run, as if extracted rows were gone.
+    bool Extracted(int row) const { return pending_.Marked(row); }
+    // The next row after `row` that was not extracted; RowCount() when none.
+    int NextRow(int row) const;
+    // The row that has `number` once extracted rows are gone; RowCount() when none.
+    int RowAt(int number) const;
+    // The number of `row` once extracted rows are gone.
+    int NumberOf(int row) const { return pending_.NumberOf(row); }
+    // True once a file was loaded (the title row numbers the fields).
+    bool TableLoaded() const;
+
     int CurrentStudentRow = 0;
 
 private:
+    // Rows of one record type by the value of one field, in table order.
+    struct KeyIndex {
+        const char* type;
+        int field;
+        bool trimmed;
+        bool built = false;
+        std::vector<std::pair<std::uint64_t, int>> entries;  // (hash of the key, row), sorted
+    };
+
+    void BeginRun();
+    void EndRun();
+    StringGrid& Grid() const;
+    // The row standing at `row` once extracted rows are gone.
+    int Resolve(int row) const;
+    // The rows of the block that starts at `row`.
+    std::vector<int> BlockRows(int row) const;
+    int PreviousRow(int row) const;
+    int LastRow() const;
+    bool KeyMatches(const KeyIndex& index, int row, std::string_view key) const;
+    int FirstWithKey(KeyIndex& index, std::string_view key);
+    bool HeaderPresent(const MemoModel& memo, const std::string& header);
+    int FindNext(int start, int field, bool wholeField, std::string_view key);
+
     StudentForm& form_;
+    int runDepth_ = 0;
+    bool extractedInRun_ = false;
+    PendingRows pending_;
+    KeyIndex cpfIndex_{"41", 4, false, false, {}};
+    KeyIndex raIndex_{"42", 2, true, false, {}};
+    // Where a memo's header line was last seen: the check stays cheap while
+    // a batch appends thousands of blocks.
+    const MemoModel* headerMemo_ = nullptr;
+    int headerLine_ = -1;
 };
 
 }  // namespace quiralto::student
