@@ -94,7 +94,6 @@ void StudentForm::FormShow() {
         CloseRequested.Set(true);
         return;
     }
-    layoutsLoaded_ = true;
 
     const std::string emecList = EmecListPath(Shared);
     if (!Shared.EmecFileName.empty() && FileExists(emecList)) {
@@ -136,7 +135,7 @@ void StudentForm::WriteSettings() {
 bool StudentForm::FormClose() {
     WriteSettings();
     // Without the layouts nothing was loaded, and saving would cut every record to its type.
-    if (!layoutsLoaded_ || (MigrationSaved && FoundMemoSaved)) return true;
+    if (!LayoutsLoaded() || (MigrationSaved && FoundMemoSaved)) return true;
     switch (ui.CenteredMessage(kUnsavedBeforeClose, kAviso, Buttons::YesNoCancel)) {
         case Answer::No: return true;
         case Answer::Yes: BtSalvarArqExportClick(); return false;

@@ -128,9 +128,8 @@ private:
     bool SettleUnsavedBeforeOpen();
     void OpenMigrationFile(const std::string& path);
     void LoadFoundRecords();
-
     // Without the layouts no record could be shown or written.
-    bool layoutsLoaded_ = false;
+    bool LayoutsLoaded() const { return Fields41() > 0 && Fields42() > 0; }
 };
 
 }  // namespace quiralto::student
