@@ -60,8 +60,10 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
 }
 
 EmecEditorWindow::~EmecEditorWindow() {
-    // The bindings unsubscribe from the form's models: they go first.
+    // The bindings and the grid's view hold on to the form's models; the form
+    // (a member) is destroyed before the widgets (children), so these go first.
     delete bindings_;
+    delete grid_;
 }
 
 QPushButton* EmecEditorWindow::AddButton(QLayout* toolbar, const char* caption, void (EmecEditorForm::*handler)()) {

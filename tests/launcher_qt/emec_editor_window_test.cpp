@@ -1,0 +1,72 @@
+#include "launcher/qt/emec_editor_window.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/launcher/emec_sample.h"
+#include "tests/support/scripted_ui.h"
+
+namespace quiralto::launcher {
+namespace {
+
+using quiralto::testing::ScriptedUi;
+using testing::kCampi;
+using testing::kCopiedEmecPage;
+
+QPushButton* Button(QWidget& window, const QString& caption) {
+    for (auto* b : window.findChildren<QPushButton*>())
+        if (b->text() == caption) return b;
+    return nullptr;
+}
+
+TEST(EmecEditorWindow, CtrlVInTheGridPastesAndCleansLikeColarThenDepurar) {
+    ScriptedUi ui;
+    ui.clipboard = std::string(kCopiedEmecPage);
+    SharedSettings shared;
+    EmecEditorWindow window(shared, kCampi, &ui);
+    window.show();
+    EXPECT_EQ(window.windowTitle(), "Cursos e-MEC");
+    EXPECT_EQ(window.size(), QSize(918, 556));
+    QPushButton* depurar = Button(window, "Depurar");
+    ASSERT_NE(depurar, nullptr);
+    EXPECT_FALSE(depurar->isEnabled());
+
+    window.Grid()->setFocus();
+    QTest::keyClick(window.Grid(), Qt::Key_V, Qt::ControlModifier);
+
+    ScriptedUi referenceUi;
+    referenceUi.clipboard = ui.clipboard;
+    EmecEditorForm reference(referenceUi, shared, kCampi);
+    reference.Button3Click();
+    reference.Button4Click();
+    const StringGrid& grid = window.Form().SGMec;
+    ASSERT_EQ(grid.RowCount(), reference.SGMec.RowCount());
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) EXPECT_EQ(grid.Cell(c, r), reference.SGMec.Cell(c, r));
+
+    EXPECT_EQ(window.Grid()->model()->rowCount(), 3);
+    EXPECT_EQ(window.Grid()->model()->headerData(7, Qt::Horizontal).toString(), "CPC");
+    EXPECT_EQ(window.Grid()->findChild<QLineEdit*>(), nullptr);  // no cell editor took the keys
+    EXPECT_TRUE(depurar->isEnabled());
+    EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST(EmecEditorWindow, ClosingWithAnUnsavedPasteAsksFirst) {
+    ScriptedUi ui;
+    ui.clipboard = std::string(kCopiedEmecPage);
+    SharedSettings shared;
+    EmecEditorWindow window(shared, kCampi, &ui);
+    window.show();
+    QTest::mouseClick(Button(window, "Colar"), Qt::LeftButton);
+    ui.answers = {Answer::Cancel, Answer::No};
+    QTest::mouseClick(Button(window, "Fechar"), Qt::LeftButton);
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>(2, "Deseja salvar os dados atuais antes de sair?")));
+}
+
+}  // namespace
+}  // namespace quiralto::launcher
