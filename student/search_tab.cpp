@@ -102,12 +102,13 @@ void SearchTab::CourseWalk(int operation) {
     {
         BusyCursor busy(form_.ui);
         StudentLookup::Run run(lookup);
-        // A record 42 ahead of every record 41 has no student: a row left from
-        // an earlier search must not be taken for one.
+        // Extracted rows stay in the grid until the run ends, so the walk
+        // simply goes on after them: no row is skipped and none is seen twice.
+        // A record 42 met before any record 41, or after its student was
+        // extracted, has no student of its own: nothing left from an earlier
+        // search or the next student may be taken for it.
         lookup.CurrentStudentRow = 0;
-        for (int n = 1;; ++n) {
-            const int row = lookup.RowAt(n);
-            if (row >= g.RowCount()) break;
+        for (int row = lookup.NextRow(0); row < g.RowCount(); row = lookup.NextRow(row)) {
             if (g.CellIs(1, row, "41")) {
                 lookup.CurrentStudentRow = row;
                 continue;
@@ -116,13 +117,10 @@ void SearchTab::CourseWalk(int operation) {
             ++count;
             if (operation == OpCopy) {
                 lookup.CopyStudentBlock(MmExtracao);
-                continue;
+            } else {
+                lookup.ExtractStudent();
+                lookup.CurrentStudentRow = 0;
             }
-            const int rowsBefore = lookup.NumberOf(g.RowCount());
-            lookup.ExtractStudent();
-            // Three rows back, so that no student is skipped; only when rows
-            // went, or the same record would be counted again and again.
-            if (lookup.NumberOf(g.RowCount()) < rowsBefore) n = std::max(0, n - 3);
         }
     }
     if (count > 0) form_.ui.CenteredMessage("Total de registros encontrados: " + ToString(count), kAviso, Buttons::Ok);

@@ -254,13 +254,16 @@ class RowByRow {
 public:
     explicit RowByRow(const std::vector<std::string>& records) {
         rows.emplace_back();
+        ids.push_back(0);
         for (const auto& r : records) {
+            ids.push_back(Size());
             std::vector<std::string> fields;
             for (std::string_view f : Split(r, "|")) fields.emplace_back(f);
             rows.push_back(std::move(fields));
         }
     }
     std::vector<std::vector<std::string>> rows;
+    std::vector<int> ids;  // each row's place in the loaded table
     std::vector<std::string> memo;
     int current = 0;
 
@@ -293,6 +296,7 @@ public:
         const int n = BlockSize(current);
         Copy();
         rows.erase(rows.begin() + current, rows.begin() + current + n);
+        ids.erase(ids.begin() + current, ids.begin() + current + n);
     }
     void Apply(int op) {
         if (op == OpCopy) Copy();
@@ -330,15 +334,22 @@ public:
         }
         return current;
     }
+    // The walk with its step back of three rows after an extraction, without
+    // its two faults: a row seen again is not counted or acted on again, and
+    // after an extraction no student is current until the next record 41.
     int CourseWalk(const std::string& key, int op) {
         current = 0;
         int count = 0;
+        int seen = 0;
         for (int i = 1; i < Size(); ++i) {
+            if (ids[static_cast<std::size_t>(i)] <= seen) continue;
+            seen = ids[static_cast<std::size_t>(i)];
             if (Field(i, 1) == "41") current = i;
             else if (Field(i, 1) == "42" && ContainsKey(Field(i, 4), key) && Trim(Field(i, 7)) != "5") {
                 ++count;
                 const int before = Size();
                 Apply(op);
+                if (op == OpExtract) current = 0;
                 if (op == OpExtract && Size() < before) i = std::max(0, i - 3);
             }
         }
