@@ -80,7 +80,12 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     });
 }
 
-StudentWindow::~StudentWindow() = default;
+StudentWindow::~StudentWindow() {
+    // The widgets and bindings show the form's models, which die with the
+    // members: they go first.
+    delete takeCentralWidget();
+    delete bindings_;
+}
 
 // ---------------------------------------------------------------- the RecordTable side
 

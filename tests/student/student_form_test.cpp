@@ -135,7 +135,9 @@ TEST_P(CloseTest, AsksOnlyAboutUnsavedDataAndAnswersDecide) {
     EXPECT_EQ(FileExists(target), c.saves);
     // The settings are written first, whatever the answer.
     EXPECT_EQ(IniFile(SettingsPath()).ReadString("Aluno", "Migracao", ""), form.MigrationFolder);
-    if (c.asked) EXPECT_EQ(ui.shown[0].buttons, Buttons::YesNoCancel);
+    if (c.asked) {
+        EXPECT_EQ(ui.shown[0].buttons, Buttons::YesNoCancel);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -472,7 +474,9 @@ TEST_P(ClearTest, ClearsOnlyWhenTheOfficerGivesTheDataUp) {
 
     ASSERT_EQ(static_cast<int>(ui.shown.size()), c.questions);
     EXPECT_EQ(ui.shown[0].text, "Deseja apagar todos os dados!");
-    if (c.questions > 1) EXPECT_EQ(ui.shown[1].text, "Tem dados não salvos, deseja salvar?");
+    if (c.questions > 1) {
+        EXPECT_EQ(ui.shown[1].text, "Tem dados não salvos, deseja salvar?");
+    }
     EXPECT_EQ(FileExists(target), c.saved);
     if (c.cleared) {
         EXPECT_EQ(form.sgAlunoAtual.RowCount(), 1);

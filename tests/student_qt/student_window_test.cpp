@@ -1,0 +1,158 @@
+// Pelmora's window, offscreen: its build, opening a file through the dialog
+// and the detail shown for a clicked row.
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "student/qt/detail_page.h"
+#include "student/qt/student_window.h"
+#include "tests/support/scripted_ui.h"
+#include "tests/support/temp_folder.h"
+
+namespace quiralto::student::testing {
+namespace {
+
+using quiralto::testing::ScriptedUi;
+using quiralto::testing::TempFolder;
+
+// A record of the current layout's width (23 fields for 41, 73 for 42) with the given fields set.
+std::string Rec(const std::string& type, std::initializer_list<std::pair<int, std::string>> fields) {
+    std::vector<std::string> f(type == "41" ? 23 : 73);
+    f[0] = type;
+    for (const auto& [k, v] : fields) f[static_cast<std::size_t>(k - 1)] = v;
+    std::string line = f[0];
+    for (std::size_t i = 1; i < f.size(); ++i) line += "|" + f[i];
+    return line;
+}
+
+QString Text(const QAbstractItemModel* model, int row, int col) { return model->index(row, col).data().toString(); }
+
+class StudentWindowTest : public ::testing::Test {
+protected:
+    TempFolder home;
+    FixedFolders folders{home.File("Documentos"), QUIRALTO_DATA_SOURCE_DIR, home.File("local"), home.File("bin")};
+    ScriptedUi ui;
+
+    StudentWindowTest() { home.Write("Documentos/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n"); }
+
+    // Shows the window and opens a two-student file through its button.
+    void ShowAndOpen(StudentWindow& window) {
+        const std::string file = "40|1234\r\n" + Rec("41", {{3, "ANA SILVA"}}) + "\r\n" + Rec("42", {{2, "RA1"}}) +
+                                 "\r\n" + Rec("41", {{3, "BRUNO COSTA"}, {4, "98765432100"}}) + "\r\n" +
+                                 Rec("42", {{2, "RA2"}, {7, "2"}}) + "\r\n";
+        ui.openFiles.push_back(home.Write("alunos.txt", file));
+        window.show();
+        QApplication::processEvents();
+        QTest::mouseClick(window.OpenButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
+    StudentWindow window(&ui, &folders);
+    window.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(window.windowTitle(), "Quiralto: Módulo Aluno - IES 1234");
+    EXPECT_EQ(window.size(), QSize(1228, 613));
+    QStringList tabs;
+    for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Detalhes", "Erros", "Busca", "Busca Est.", "Cópia", "Atualiza", "Cursos",
+                                 "Dados gerais", "Metabase"}));
+    EXPECT_EQ(window.Tabs()->currentIndex(), 0);
+
+    QStringList buttons;
+    for (const char* name : {"BtLerArqExport", "BtSalvarArqExport", "BtLimpar", "BtCorrigirCasoLicenciatura",
+                             "BtExcluirLinha", "BtExcluirDup", "BtExcluirErros", "BtExcluriDesvinc", "Button15",
+                             "Button6"}) {
+        auto* button = window.findChild<QPushButton*>(name);
+        buttons << (button ? button->text() : QString("?"));
+    }
+    EXPECT_EQ(buttons, (QStringList{"Abrir Arq. Migração", "Salvar", "Limpar", "Corrigir Licenc.", "Excluir Linha",
+                                    "Excluir Duplic.", "Excluir Erros", "Excluir Desvinc.", "Recentes", "Corrigir"}));
+
+    QStringList groups;
+    for (auto* group : window.findChildren<QGroupBox*>()) groups << group->title();
+    EXPECT_TRUE(groups.contains("Dados de Migração"));
+    EXPECT_TRUE(groups.contains("Detalhes do Aluno"));
+    auto* year = window.findChild<QLineEdit*>("EdAno");
+    ASSERT_NE(year, nullptr);
+    EXPECT_EQ(year->text().toStdString(), window.Form().EdAno.Get());
+
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 1);
+    EXPECT_EQ(menus[0]->text(), "Ordenar por");
+    QStringList items;
+    for (QAction* item : menus[0]->menu()->actions()) items << item->text();
+    EXPECT_EQ(items, (QStringList{"Código do Curso", "ID do Aluno na IES", "ID no INEP", "Data de Ingresso no Curso",
+                                  "CH Cumprida"}));
+
+    // The detail grids show the layouts: field names under "Nome".
+    const QAbstractItemModel* part1 = window.Details()->Part1()->model();
+    EXPECT_EQ(part1->headerData(1, Qt::Horizontal).toString(), "Nome");
+    EXPECT_EQ(Text(part1, 2, 1), "Nome");
+    EXPECT_EQ(window.Details()->Part2()->model()->rowCount(), 73);
+}
+
+TEST_F(StudentWindowTest, OpeningAFileThroughTheDialogFillsTheGrid) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+
+    const QAbstractItemModel* grid = window.MainGrid()->model();
+    ASSERT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(Text(grid, 2, 2), "BRUNO COSTA");  // row 3, field 3
+    EXPECT_EQ(grid->headerData(2, Qt::Horizontal).toString(), "3");
+    EXPECT_EQ(grid->headerData(3, Qt::Vertical).toString(), "4");
+    EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
+    EXPECT_EQ(window.findChild<QLabel*>("LbRegistro")->text(), "Nr Registros: 4    -    Nr Alunos: 2");
+    EXPECT_TRUE(ui.unanswered.empty());
+}
+
+TEST_F(StudentWindowTest, AClickOnARowFillsBothDetailGrids) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+
+    qt::GridView* grid = window.MainGrid();
+    const QRect cell = grid->visualRect(grid->model()->index(3, 1));  // row 4: the second student's record 42
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+
+    EXPECT_EQ(Text(window.Details()->Part1()->model(), 2, 2), "BRUNO COSTA");  // field 3 of record 41
+    EXPECT_EQ(Text(window.Details()->Part1()->model(), 3, 2), "987.654.321-00");
+    EXPECT_EQ(Text(window.Details()->Part2()->model(), 1, 2), "RA2");
+    EXPECT_EQ(Text(window.Details()->Part2()->model(), 6, 2), "2-Cursando");
+    EXPECT_TRUE(window.findChild<QLabel*>("LbAluno")->text().startsWith("Aluno(a): BRUNO COSTA - ("));
+    EXPECT_EQ(window.Form().lookup.CurrentStudentRow, 3);
+}
+
+TEST_F(StudentWindowTest, ClosingWithUnsavedDataAsksAndCancelKeepsTheWindow) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    window.Form().MigrationSaved = false;
+    ui.answers = {Answer::Cancel};
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(ui.LastText(), "Deseja salvar os dados atuais antes de sair?");
+
+    ui.answers = {Answer::No};
+    EXPECT_TRUE(window.close());
+}
+
+TEST_F(StudentWindowTest, MissingLayoutsCloseTheWindow) {
+    TempFolder emptyInstall;
+    FixedFolders noLayouts{home.File("Documentos"), emptyInstall.Path(), home.File("local"), home.File("bin")};
+    StudentWindow window(&ui, &noLayouts);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ui.LastText(), "Arquivo de leiaute não encontrado! Reinstale o programa.");
+    EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace quiralto::student::testing
