@@ -82,23 +82,28 @@ TEST(UpdateCheck, AsksOnceOnlyForAHigherRelease) {
     }
 }
 
-TEST(UpdateCheck, YesOpensTheProjectPage) {
+class UpdateCheckTest : public ::testing::Test {
+protected:
     ScriptedUi ui;
     FakePlatform platform;
-    UpdateCheck check(ui, platform, kServer, kPage);
-    check.Timer1Timer();
-    platform.Reply({true, "12<br/>a<br/>b", ""});
+    UpdateCheck check{ui, platform, kServer, kPage};
+
+    // The request of the first tick, and the server's reply to it.
+    void RequestAndReply(const HttpResult& reply) {
+        check.Timer1Timer();
+        platform.Reply(reply);
+    }
+};
+
+TEST_F(UpdateCheckTest, YesOpensTheProjectPage) {
+    RequestAndReply({true, "12<br/>a<br/>b", ""});
     ui.answers = {Answer::Yes};
     check.TimerVersaoTimer();
     EXPECT_EQ(ui.openedUrls, std::vector<std::string>{kPage});
 }
 
-TEST(UpdateCheck, AFailedRequestIsShownAndOffersNothing) {
-    ScriptedUi ui;
-    FakePlatform platform;
-    UpdateCheck check(ui, platform, kServer, kPage);
-    check.Timer1Timer();
-    platform.Reply({false, "", "Host atualiza.exemplo.br not found"});
+TEST_F(UpdateCheckTest, AFailedRequestIsShownAndOffersNothing) {
+    RequestAndReply({false, "", "Host atualiza.exemplo.br not found"});
     EXPECT_EQ(check.AnswerText, "11");
     EXPECT_EQ(ui.LastText(), "Não foi possível verificar se há atualização do Quiralto.\rHost atualiza.exemplo.br not found");
     check.TimerVersaoTimer();
@@ -106,14 +111,12 @@ TEST(UpdateCheck, AFailedRequestIsShownAndOffersNothing) {
     EXPECT_EQ(ui.shown.size(), 1u);
 }
 
-TEST(UpdateCheck, WithoutAServerNoRequestIsMade) {
-    ScriptedUi ui;
-    FakePlatform platform;
-    UpdateCheck check(ui, platform, "", kPage);
-    check.Timer1.Enabled.Set(true);
-    check.Timer1Timer();
+TEST_F(UpdateCheckTest, WithoutAServerNoRequestIsMade) {
+    UpdateCheck unconfigured(ui, platform, "", kPage);
+    unconfigured.Timer1.Enabled.Set(true);
+    unconfigured.Timer1Timer();
     EXPECT_TRUE(platform.requests.empty());
-    EXPECT_FALSE(check.Timer1.Enabled.Get());
+    EXPECT_FALSE(unconfigured.Timer1.Enabled.Get());
 }
 
 }  // namespace

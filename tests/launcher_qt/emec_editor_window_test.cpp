@@ -21,12 +21,20 @@ QPushButton* Button(QWidget& window, const QString& caption) {
     return nullptr;
 }
 
-TEST(EmecEditorWindow, CtrlVInTheGridPastesAndCleansLikeColarThenDepurar) {
+// The editor on show, with the copied e-MEC page on the clipboard.
+class EmecEditorWindowTest : public ::testing::Test {
+protected:
     ScriptedUi ui;
-    ui.clipboard = std::string(kCopiedEmecPage);
     SharedSettings shared;
-    EmecEditorWindow window(shared, kCampi, &ui);
-    window.show();
+    EmecEditorWindow window{shared, kCampi, &ui};
+
+    EmecEditorWindowTest() {
+        ui.clipboard = std::string(kCopiedEmecPage);
+        window.show();
+    }
+};
+
+TEST_F(EmecEditorWindowTest, CtrlVInTheGridPastesAndCleansLikeColarThenDepurar) {
     EXPECT_EQ(window.windowTitle(), "Cursos e-MEC");
     EXPECT_EQ(window.size(), QSize(918, 556));
     QPushButton* depurar = Button(window, "Depurar");
@@ -53,12 +61,7 @@ TEST(EmecEditorWindow, CtrlVInTheGridPastesAndCleansLikeColarThenDepurar) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-TEST(EmecEditorWindow, ClosingWithAnUnsavedPasteAsksFirst) {
-    ScriptedUi ui;
-    ui.clipboard = std::string(kCopiedEmecPage);
-    SharedSettings shared;
-    EmecEditorWindow window(shared, kCampi, &ui);
-    window.show();
+TEST_F(EmecEditorWindowTest, ClosingWithAnUnsavedPasteAsksFirst) {
     QTest::mouseClick(Button(window, "Colar"), Qt::LeftButton);
     ui.answers = {Answer::Cancel, Answer::No};
     QTest::mouseClick(Button(window, "Fechar"), Qt::LeftButton);
