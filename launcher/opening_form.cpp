@@ -19,9 +19,9 @@ void OpeningForm::FormShow() {
     AskInstitutionIdentity(Shared, ui, folders);
     LoadCampusTable();
 
-    InstallFolder = platform.InstallFolder();
+    const std::string installFolder = platform.InstallFolder();
     for (int m = 0; m < kModuleCount; ++m) {
-        ProgramPaths[m] = ProgramPath(InstallFolder, ProgramFileName(kModules[m].program));
+        ProgramPaths[m] = ProgramPath(installFolder, ProgramFileName(kModules[m].program));
         ModuleEnabled[m].Set(platform.FileExists(ProgramPaths[m]));
     }
 

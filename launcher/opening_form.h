@@ -22,14 +22,14 @@ namespace quiralto::launcher {
 
 inline constexpr std::string_view kCaption = "Quiralto";
 
-struct ModuleButton {
+struct ModuleProgram {
     std::string_view caption;  // the trailing spaces line the texts up beside the pictures
     std::string_view program;  // program file without the system's extension
 };
 
 enum ModuleIndex : int { kAluno = 0, kCurso, kDocente, kLab, kModuleCount };
 
-inline constexpr std::array<ModuleButton, kModuleCount> kModules{{
+inline constexpr std::array<ModuleProgram, kModuleCount> kModules{{
     {"Módulo Aluno        ", "Pelmora"},
     {"Módulo Curso         ", "Vandrel"},
     {"Módulo Docente     ", "Tirvesk"},
@@ -63,7 +63,6 @@ public:
     // --- state
     SharedSettings Shared;
     CampusTable Campi;  // used by the e-MEC editor's clean-up
-    std::string InstallFolder;
     std::array<std::string, kModuleCount> ProgramPaths;
 
     // Shows the e-MEC course list editor and returns when it is closed.
