@@ -103,6 +103,8 @@ QWidget* StudentWindow::BuildLeftSide() {
     StudentForm& f = *form_;
     mainGrid_ = new qt::GridView(f.sgAlunoAtual, {.editable = true, .rowSelect = true}, group);
     mainGrid_->setObjectName("sgAlunoAtual");
+    // Narrow code columns show the start of their text, not an ellipsis.
+    mainGrid_->setTextElideMode(Qt::ElideNone);
     mainGrid_->Model().Background = [&f](int c, int r) { return f.detail.sgAlunoAtualDrawCell(c, r); };
     mainGrid_->Model().Edited = [this](int c, int r, const std::string& text) {
         run_->Run([&] { form_->detail.sgAlunoAtualEdited(c, r, text); });

@@ -1,0 +1,50 @@
+#!/bin/bash
+# Saves a picture of Pelmora's window with a sample file open and a student
+# selected. Builds nothing: give it the build folder.
+#
+#   tools/screenshot/screenshot.sh build [docs/pelmora.png]
+set -euo pipefail
+
+build=$(realpath "${1:?Uso: screenshot.sh PASTA_DO_BUILD [SAIDA.png]}")
+out=$(realpath -m "${2:-$(dirname "$0")/../../docs/pelmora.png}")
+program="$build/bin/pelmora-screenshot"
+[ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
+
+# A fresh home: settings, folders and course list of this run only.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+docs="$home/Documents"
+mkdir -p "$docs/Quiralto" "$docs/Cursos_eMEC"
+mkdir -m 700 "$home/run"
+file="$home/alunos2024.txt"
+
+sample="$build/bin/quiralto-sample"
+if [ -x "$sample" ]; then
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" aluno --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+else
+    # Two students by hand: record 41 has 23 fields, record 42 has 73.
+    record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }
+    {
+        echo "40|1234"
+        record 41 23 101 "ANA SILVA" 12345678901 "" 01022001 3 1
+        record 42 73 RA001 "" 1001 "" 3 2
+        record 41 23 102 "BRUNO COSTA" 98765432100 "" 15071999 1 1
+        record 42 73 RA002 "" 1001 "" 1 2
+    } | sed 's/$/\r/' >"$file"
+    printf 'Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Campus Centro\r\n' \
+        >"$docs/Cursos_eMEC/cursos.csv"
+fi
+
+cat >"$docs/Quiralto/config.ini" <<INI
+[IES]
+Name=Universidade Exemplo
+Codigo=1234
+Dir eMEC=$docs/Cursos_eMEC
+Arq eMEC=cursos.csv
+INI
+
+mkdir -p "$(dirname "$out")"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
+    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" 3
+echo "$out"
