@@ -1,9 +1,9 @@
-// The "Cópia" tab: student blocks copied by up to three field criteria.
+// The "Cópia" tab: every student block whose records meet up to three field
+// criteria is copied, as migration-file lines, into a memo.
 #pragma once
 
 #include "common/memo_model.h"
 #include "common/observable.h"
-#include "common/string_grid.h"
 
 namespace quiralto::student {
 
@@ -13,10 +13,22 @@ class CopyTab {
 public:
     explicit CopyTab(StudentForm& form) : form_(form) {}
 
+    // "Critério para cópia de registro": record type, field number and value
+    // of each criterion; criteria 2 and 3 count only while their box is
+    // checked (their edits are enabled exactly then).
+    TextProperty EdRegistro1{"42"}, EdCampo1, EdAtual1;
+    TextProperty EdRegistro2{"42"}, EdCampo2, EdAtual2;
+    TextProperty EdRegistro3{"42"}, EdCampo3, EdAtual3;
+    FlagProperty CBCopia2;
+    FlagProperty CBCopia3;
+    FlagProperty GroupBox8Enabled{true};
+    TextProperty LBC{"Processamento:"};
     MemoModel Memo2;  // "Registros copiados"
 
+    void BtCopiarClick();
+
 private:
-    [[maybe_unused]] StudentForm& form_;
+    StudentForm& form_;
 };
 
 }  // namespace quiralto::student

@@ -1,25 +1,69 @@
-// The "Cursos" tab: the institution's e-MEC course list with the per-course counts.
+// The "Cursos" tab: the institution's e-MEC course list with the per-course
+// counts of the loaded file, its colouring, sorting and the course locator.
 #pragma once
 
-#include "common/memo_model.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/observable.h"
 #include "common/string_grid.h"
+#include "student/title_sort.h"
 
 namespace quiralto::student {
 
 class StudentForm;
+
+// Columns of the course grid: 0 to 4 come from the e-MEC list (0 the course
+// code, 3 the name); the counts fill 5 to 14.
+enum CourseColumn : int {
+    ColCourseCode = 0,
+    ColCourseName = 3,
+    ColTotal = 5,
+    ColCvn = 6,  // entrants of the year through new vacancies
+    ColCvr = 7,  // ... through remaining vacancies
+    ColCve = 8,  // ... through special vacancies
+    ColSituation2 = 9,  // then one column per situation, 2 to 7
+    ColSituation4 = 11,
+    ColSituation5 = 12,
+    ColSituation7 = 14,
+};
+inline constexpr int kCourseGridColumns = 15;
+
+// Writes into the course grid, for each of its courses, the records 42 of the
+// RecordTable per situation and the academic year's entrants per kind of
+// vacancy. Returns the course codes that are not in the grid, each once, in
+// the order they were met.
+std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const StringGrid& table, int year);
+
+// "Cursos não encontrados na lista do e-MEC: " and the codes, one a line.
+std::string CoursesNotFoundMessage(const std::vector<std::string>& codes);
+
+// The order of a column sorted by a click on its title: whole numbers by
+// value, other texts without regard to the case of a to z. A text that is not
+// a number sorts as 0 would, just after the number 0.
+int CompareCourseCells(std::string_view a, std::string_view b);
 
 class CoursesTab {
 public:
     explicit CoursesTab(StudentForm& form) : form_(form) {}
 
     StringGrid SGCursosEMEC{5, 2, 0, 1};
+    TextProperty EdLocalizaCurso;  // "Localizar curso (código):"
 
-    // The per-course counts of the loaded file.
-    void BtContagemClick() {}
+    // "Contagem de alunos por curso": the per-course counts of the loaded file.
+    void BtContagemClick();
+    void SGCursosEMECTitleClick(int col);
+    // Yellow (0xFFFF00) behind the cells that point at a course that looks
+    // wrong; nothing for the others and for the current row.
+    std::optional<unsigned> SGCursosEMECDrawCell(int col, int row) const;
+    void EdLocalizaCursoEditingDone();
+    void EdLocalizaCursoEnter();
 
 private:
-    [[maybe_unused]] StudentForm& form_;
+    StudentForm& form_;
+    TitleSort sort_;
 };
 
 }  // namespace quiralto::student

@@ -1,24 +1,39 @@
-// The "Dados gerais" tab: the summary of the loaded file.
+// The "Dados gerais" tab: the summary of the loaded file, the students
+// without a declared race and the reserve-of-vacancies fields.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "common/memo_model.h"
-#include "common/observable.h"
 #include "common/string_grid.h"
 
 namespace quiralto::student {
 
 class StudentForm;
 
+// The summary of a RecordTable for an academic year, one memo line each:
+// course links by situation, the year's entrants, PARFOR, distance learning,
+// grants, mobility, social support, undeclared race and indigenous students.
+std::vector<std::string> SummaryLines(const StringGrid& table, int year);
+
 class SummaryTab {
 public:
     explicit SummaryTab(StudentForm& form) : form_(form) {}
 
-    MemoModel MmSituacao;
+    MemoModel MmSituacao;  // "Dados Coletados: "
 
-    void RefreshSummary() {}
+    // Runs after loading, saving and every change of the table; does nothing
+    // before a file was loaded.
+    void RefreshSummary();
+    void BtAtualizarDadosClick() { RefreshSummary(); }
+    // "Cor/Raça não declarado": the RAs of the students without a declared race.
+    void BtCorRacaClick();
+    // "Reserva de Vagas": how many records 42 fill each reserve-of-vacancies field.
+    void Button8Click();
 
 private:
-    [[maybe_unused]] StudentForm& form_;
+    StudentForm& form_;
 };
 
 }  // namespace quiralto::student

@@ -1,0 +1,408 @@
+#include "student/update_tab.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "common/file_io.h"
+#include "common/grid_text.h"
+#include "common/settings.h"
+#include "common/text_utils.h"
+#include "student/long_run.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+namespace {
+
+constexpr std::string_view kUpdated = "Atualizado";
+constexpr std::string_view kUnchanged = "Sem Alteração";
+constexpr std::string_view kNotFound = "Não Localizado";
+
+void SetTitles(StringGrid& list) {
+    list.SetRowCells(0, std::vector<std::string>{"RA/CPF", "Valor do campo", "Resultado"});
+}
+
+// A graduated student has completed the whole workload of the course.
+void MarkGraduated(StringGrid& table, int row) {
+    table.SetCell(57, row, std::string(table.Cell(56, row)));
+    table.SetCell(9, row, "1");
+}
+
+// The students of the RecordTable by the keys of a group list, indexed once
+// per run.
+//   By CPF: every record 41 whose field 4, trimmed, is the key; the student
+//   updated is the last of them, as a walk over the table would leave it.
+//   By RA: the record 41 of the first record 42 whose field 2 is the key.
+// Only records 41 count as students: a key that happens to be part of a
+// course code or of another CPF must not send a value into someone else's record.
+class StudentIndex {
+public:
+    StudentIndex(const StringGrid& table, bool byCpf) : table_(table), byCpf_(byCpf) {
+        const char* type = byCpf ? "41" : "42";
+        for (int r = 1; r < table.RowCount(); ++r)
+            if (table.CellIs(1, r, type)) entries_.emplace_back(Hash(KeyOf(r)), r);
+        std::sort(entries_.begin(), entries_.end());
+    }
+
+    // The rows of the students' records 41, in table order.
+    std::vector<int> Find(std::string_view key) const {
+        std::vector<int> students;
+        const std::size_t h = Hash(key);
+        for (auto it = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(h, 0));
+             it != entries_.end() && it->first == h; ++it) {
+            if (KeyOf(it->second) != key) continue;
+            if (byCpf_) {
+                students.push_back(it->second);
+                continue;
+            }
+            // The record 41 stands right above the record 42, or above the first
+            // record 42 of an internal transfer.
+            for (int up = it->second - 1; up >= std::max(1, it->second - 2); --up) {
+                if (table_.CellIs(1, up, "41")) {
+                    students.push_back(up);
+                    break;
+                }
+            }
+            break;
+        }
+        return students;
+    }
+
+private:
+    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::string_view KeyOf(int row) const { return byCpf_ ? Trim(table_.Cell(4, row)) : table_.Cell(2, row); }
+
+    const StringGrid& table_;
+    bool byCpf_;
+    std::vector<std::pair<std::size_t, int>> entries_;  // (hash of the key, row), sorted
+};
+
+// The record of a located student that a group update writes into: the
+// record 41, or the student's record 42 of the course (the second one after
+// an internal transfer). 0 when the block has no such record 42.
+int TargetRow(const StringGrid& table, int student, RecordKind kind) {
+    if (kind == RecordKind::Personal) return student;
+    int row = student + 1;
+    if (table.CellIs(7, row, "5")) ++row;
+    return table.CellIs(1, row, "42") ? row : 0;
+}
+
+}  // namespace
+
+std::optional<int> FieldNumberOf(std::string_view choice) { return ParseInt32(Trim(choice.substr(0, 3))); }
+
+void ApplyCourseSideRules(StringGrid& table, int row, int field, std::string_view value) {
+    switch (field) {
+        case 49:
+        case 51:
+        case 53:
+        case 55:  // a grant: research, extension, monitoring, internship
+            if (value != "1") return;
+            table.SetCell(47, row, "1");
+            for (int activity : {48, 50, 52, 54})
+                if (table.Cell(activity, row).empty()) table.SetCell(activity, row, "0");
+            table.SetCell(field - 1, row, "1");
+            table.SetCell(field, row, "1");
+            return;
+        case 26:  // mobility in the country
+            table.SetCell(27, row, "");
+            table.SetCell(25, row, "1");
+            table.SetCell(24, row, "1");
+            return;
+        case 27:  // international mobility
+            table.SetCell(26, row, "");
+            table.SetCell(25, row, "2");
+            table.SetCell(24, row, "1");
+            return;
+        case 7:
+            if (value == "6") MarkGraduated(table, row);
+            return;
+        default: return;
+    }
+}
+
+void CleanPastedKeys(StringGrid& list) {
+    const int first = list.FixedRows();
+    if (list.RowCount() <= first) return;
+    if (Contains(list.Cell(ColKey, first), "[")) {
+        for (int r = first; r < list.RowCount(); ++r) list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
+    }
+    list.SortRows(first, [&list](int a, int b) { return Trim(list.Cell(ColKey, a)) < Trim(list.Cell(ColKey, b)); });
+    std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);
+    for (int r = first; r < list.RowCount(); ++r) {
+        const std::string_view key = Trim(list.Cell(ColKey, r));
+        remove[static_cast<std::size_t>(r)] = key.empty() || (r > first && key == Trim(list.Cell(ColKey, r - 1)));
+    }
+    list.DeleteRowsWhere(remove);
+}
+
+UpdateTab::UpdateTab(StudentForm& form) : SGCorrigir(3, 1, 0, 1), form_(form) {
+    SetTitles(SGCorrigir);
+    CBDadosPessoais.Subscribe([this] { CBDadosPessoaisChange(); });
+    CBCampoCurso.Subscribe([this] { CBCampoCursoChange(); });
+    LoadAreaTable();
+}
+
+// ---------------------------------------------------------------- every record of a type
+
+void UpdateTab::BtAtualizarClick() {
+    UiPort& ui = form_.ui;
+    if (ui.CenteredMessage("Deseja atualizar estes dados?", kAviso, Buttons::YesNo) != Answer::Yes) return;
+    StringGrid& table = form_.sgAlunoAtual;
+    int count = 0;
+    std::string workload;  // RAs of the students whose completed workload reaches the course's
+    const auto field = ParseInt32(Trim(EdCampo.Get()));
+    if (!field || *field < 1 || *field >= table.ColCount()) {
+        ui.ShowMessage("Verifique se o arquivo foi corretamente carregado!");
+    } else {
+        const std::string type = EdRegistro.Get();
+        const std::string value = TrimCopy(EdValor.Get());
+        const std::string current = TrimCopy(EdAtual.Get());
+        // Field 7 is the situation only in a record 42 (in a record 41 it is the race).
+        const bool graduating = *field == 7 && value == "6" && type == "42";
+        const bool workloadField = *field == 56 || *field == 57;
+        BusyCursor busy(ui);
+        GridUpdate update(table);
+        for (int r = 1; r < table.RowCount(); ++r) {
+            const std::string_view cell = table.Cell(*field, r);
+            if (cell == value || !table.CellIs(1, r, type)) continue;
+            if (current.empty() || cell == current) {
+                table.SetCell(*field, r, value);
+                ++count;
+                form_.MigrationSaved = false;
+                if (graduating) MarkGraduated(table, r);
+            }
+            if (workloadField && IntOr(table.Cell(57, r)) >= IntOr(table.Cell(56, r)))
+                workload.append(table.Cell(2, r)).append("\r");
+        }
+    }
+    if (!form_.MigrationSaved) form_.RefreshSummary();
+    ui.CenteredMessage("Concluído. Número de atualizações: " + std::to_string(count), "Aviso", Buttons::Ok);
+    if (!workload.empty())
+        ui.CenteredMessage("Alunos com CH cumprida maoior que a do curso: \r" + workload, kAlerta, Buttons::Ok);
+}
+
+// ---------------------------------------------------------------- a list of students
+
+void UpdateTab::CBDadosPessoaisChange() { BtAtualizarPessoaisEnabled.Set(CBDadosPessoais.Get() >= 0); }
+
+void UpdateTab::CBCampoCursoChange() { BtAtualizarCursoEnabled.Set(CBCampoCurso.Get() >= 0); }
+
+void UpdateTab::BtAtualizarPessoaisClick() { UpdateChosenField(CBDadosPessoaisText, RecordKind::Personal); }
+
+void UpdateTab::BtAtualizarCursoClick() { UpdateChosenField(CBCampoCursoText, RecordKind::Course); }
+
+void UpdateTab::UpdateChosenField(const TextProperty& choice, RecordKind kind) {
+    const auto field = FieldNumberOf(choice.Get());
+    if (!field) {
+        form_.ui.ShowMessage("Escolha na lista o campo a atualizar.");
+        return;
+    }
+    if (form_.ui.CenteredMessage("Atualizar o campo: " + choice.Get() + "?", kAviso, Buttons::YesNo) != Answer::Yes)
+        return;
+    const bool keysAreCpf = NormalizeGroupList();
+    GroupUpdate(*field, kind, keysAreCpf);
+}
+
+bool UpdateTab::NormalizeGroupList() {
+    StringGrid& list = SGCorrigir;
+    std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);
+    for (int r = list.RowCount() - 1; r >= list.FixedRows(); --r) {
+        if (list.Cell(ColValue, r).empty()) list.SetCell(ColValue, r, "1");
+        const std::string key = ReplaceAll(ReplaceAll(list.Cell(ColKey, r), ".", ""), "-", "");
+        list.SetCell(ColKey, r, key);
+        remove[static_cast<std::size_t>(r)] = Trim(key).empty();
+    }
+    list.DeleteRowsWhere(remove);
+    return list.RowCount() > list.FixedRows() && IsValidCpf(list.Cell(ColKey, list.FixedRows()));
+}
+
+void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
+    UiPort& ui = form_.ui;
+    StringGrid& list = SGCorrigir;
+    StringGrid& table = form_.sgAlunoAtual;
+    StudentLookup& lookup = form_.lookup;
+    const int first = list.FixedRows();
+    for (int r = first; r < list.RowCount(); ++r) {
+        if (Trim(list.Cell(ColKey, r)).empty() || Trim(list.Cell(ColValue, r)).empty()) {
+            ui.CenteredMessage("Preencha os campos RA e Valor!", kAviso, Buttons::Ok);
+            return;
+        }
+    }
+    if (ui.CenteredMessage("Confirma que deseja modificar este campo de todos os alunos listados?", kAviso,
+                           Buttons::YesNo) != Answer::Yes)
+        return;
+
+    int updated = 0;
+    int notFound = 0;
+    std::string notFoundList;
+    int lastStudent = 0;
+    {
+        BusyCursor busy(ui);
+        DisabledPanel disabled(Panel11Enabled);
+        // Whatever happens, the summary shows what the table now holds.
+        struct Refresh {
+            StudentForm& form;
+            ~Refresh() { form.RefreshSummary(); }
+        } refresh{form_};
+
+        const StudentIndex students(table, keysAreCpf);
+        // "Extrair" would take the student out of the table it is updated in:
+        // during a group update it only locates.
+        const bool copyFound = form_.batch.RGO.Get() == OpCopy;
+        const int fieldCount = std::max(field, kind == RecordKind::Course ? 57 : 0);
+        ProgressLabel progress(LB2, list.RowCount() - first);
+        for (int r = first; r < list.RowCount(); ++r) {
+            ui.ProcessEvents();
+            const std::string key = TrimCopy(list.Cell(ColKey, r));
+            std::string value = TrimCopy(list.Cell(ColValue, r));
+            if (value.empty()) value = "1";
+            const std::string lookupKey =
+                keysAreCpf ? TrimCopy(RemoveAll(key, '|')) : UpperCase(Trim(RemoveAll(key, '|')));
+            const std::vector<int> found =
+                table.ColCount() > fieldCount ? students.Find(lookupKey) : std::vector<int>{};
+            for (int student : found) {
+                lookup.CurrentStudentRow = student;
+                if (copyFound) lookup.CopyStudentBlock(form_.search.MmExtracao);
+            }
+            const int student = found.empty() ? 0 : found.back();
+            const int target = student > 0 ? TargetRow(table, student, kind) : 0;
+            if (student > 0) lastStudent = student;
+            progress.Show(r - first + 1);
+
+            if (target == 0) {
+                list.SetCell(ColOutcome, r, kNotFound);
+                ++notFound;
+                notFoundList += key + "\r\n";
+                continue;
+            }
+            if (Trim(table.Cell(field, target)) == value) {
+                list.SetCell(ColOutcome, r, kUnchanged);
+                continue;
+            }
+            list.SetCell(ColOutcome, r, kUpdated);
+            LB3.Set("Casos Atualizados: " + std::to_string(++updated));
+            form_.FoundMemoSaved = false;
+            table.SetCell(field, target, value);
+            if (kind == RecordKind::Course) ApplyCourseSideRules(table, target, field, value);
+            lookup.CurrentStudentRow = student;
+            lookup.CopyStudentBlock(form_.search.MmExtracao);
+            form_.MigrationSaved = false;
+        }
+    }
+    // The main grid is left on the last student located.
+    if (lastStudent > 0) {
+        lookup.ShowFind(lastStudent);
+        lookup.CurrentStudentRow = lastStudent;
+    }
+    if (updated > 0) {
+        ui.ShowMessage("Concluído! Veja na outra abra os registros atualizados.");
+        form_.PageIndex.Set(TabBusca);
+    } else {
+        ui.ShowMessage("Nenhum registro foi corrigido! Certifique o arquivo de migração carregado!");
+    }
+    if (notFound > 0) {
+        ui.ShowMessage("Número de RA(s) não localizado(s):\r" + std::to_string(notFound) + "\r" +
+                       "Disponíveis no Clipboard");
+        ui.SetClipboardText(notFoundList);
+    }
+}
+
+void UpdateTab::BtFromClipboardClick() {
+    {
+        BusyCursor busy(form_.ui);
+        DisabledPanel disabled(Panel11Enabled);
+        SGCorrigir.SetColCount(3);
+        SGCorrigir.SetRowCount(1);
+        SetTitles(SGCorrigir);
+        PasteTabText(SGCorrigir, form_.ui.ClipboardText(), ColKey, /*titleRow=*/true, form_.ui);
+    }
+    CleanPastedKeys(SGCorrigir);
+}
+
+void UpdateTab::Button14Click() {
+    const auto path = form_.ui.OpenFile({"", "Dados|*.csv", form_.ModuleFolder, ""});
+    if (!path) return;
+    try {
+        LoadCsvIntoGrid(SGCorrigir, *path, ',', /*titleRow=*/true);
+    } catch (const FileError& e) {
+        form_.ui.ShowMessage(e.what());
+        return;
+    }
+    // The outcome goes into the third column whatever the file held.
+    if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
+}
+
+void UpdateTab::Button4Click() {
+    GridUpdate update(SGCorrigir);
+    for (int r = SGCorrigir.FixedRows(); r < SGCorrigir.RowCount(); ++r) {
+        SGCorrigir.SetCell(ColValue, r, "");
+        SGCorrigir.SetCell(ColOutcome, r, "");
+    }
+}
+
+void UpdateTab::SGCorrigirTitleClick(int col) { sort_.Click(SGCorrigir, col, CompareIgnoreCase); }
+
+// ---------------------------------------------------------------- area-of-entry courses
+
+void UpdateTab::LoadAreaTable() {
+    const std::string path =
+        WithTrailingDelimiter(form_.platform.CommonSuiteFolder()) + std::string(kAreaTableFileName);
+    try {
+        Areas = ReadAreaTable(path);
+    } catch (const FileError& e) {
+        LbAreas.Set(e.what());
+        return;
+    }
+    if (Areas.ignoredLines > 0) {
+        LbAreas.Set("A tabela de áreas de ingresso " + path + " tem " + std::to_string(Areas.ignoredLines) +
+                    " linha(s) sem o nome do botão, os cursos de origem, o curso de destino ou a carga horária;"
+                    " elas foram ignoradas.");
+    }
+}
+
+void UpdateTab::BtABIClick(const AreaEntry& entry) {
+    StringGrid& table = form_.sgAlunoAtual;
+    const std::string entryCode = "01" + std::to_string(form_.CensusYear);
+    const auto isSource = [&entry](std::string_view code) {
+        return std::find(entry.sourceCodes.begin(), entry.sourceCodes.end(), code) != entry.sourceCodes.end();
+    };
+    std::string moved;
+    for (int r = 1; r < table.RowCount(); ++r) {
+        if (!table.CellIs(1, r, "42") || !isSource(table.Cell(4, r))) continue;
+        if (table.CellIs(22, r, "1") || !table.CellIs(13, r, entryCode)) continue;
+        if (IntOr(table.Cell(57, r)) >= entry.workloadThreshold) continue;
+        table.SetCell(4, r, entry.targetCode);
+        table.SetCell(11, r, "");
+        table.SetCell(10, r, "");
+        moved.append(table.Cell(2, r)).append("\r\n");
+    }
+    if (moved.empty()) return;
+    form_.MigrationSaved = false;
+    form_.ui.ShowMessage(moved);
+    form_.ui.SetClipboardText(moved);
+    // The students changed course: the counts follow.
+    form_.RefreshSummary();
+    form_.UpdateCounts();
+}
+
+void UpdateTab::Button17Click() {
+    StringGrid& table = form_.sgAlunoAtual;
+    const auto isTarget = [this](std::string_view code) {
+        return std::any_of(Areas.entries.begin(), Areas.entries.end(),
+                           [code](const AreaEntry& e) { return e.targetCode == code; });
+    };
+    bool changed = false;
+    for (int r = 1; r < table.RowCount(); ++r) {
+        if (!table.CellIs(1, r, "42") || !isTarget(table.Cell(4, r))) continue;
+        changed = changed || !table.Cell(11, r).empty() || !table.Cell(10, r).empty();
+        table.SetCell(11, r, "");
+        table.SetCell(10, r, "");
+    }
+    if (!changed) return;
+    form_.MigrationSaved = false;
+    form_.RefreshSummary();
+}
+
+}  // namespace quiralto::student
