@@ -1,9 +1,12 @@
-// The cleaning buttons above the main grid and the listing buttons of the "Busca" tab.
+// The cleaning buttons above the main grid (panel "PainelTarvina") and the
+// listing button "Alunos Desatualizados" of the "Busca" tab.
+//
+// Every change to the RecordTable marks it unsaved, so that closing the
+// window asks before the work is lost.
 #pragma once
 
-#include "common/memo_model.h"
-#include "common/observable.h"
-#include "common/string_grid.h"
+#include <string>
+#include <string_view>
 
 namespace quiralto::student {
 
@@ -13,8 +16,30 @@ class Cleaning {
 public:
     explicit Cleaning(StudentForm& form) : form_(form) {}
 
+    void BtClipboardCursosClick();    // "Corrigir Licenc."
+    void BtExcluirLinhaClick();       // "Excluir Linha"
+    void BtExcluirDupClick();         // "Excluir Duplic."
+    void BtExcluirErrosClick();       // "Excluir Erros"
+    void BtExcluriDesvincClick();     // "Excluir Desvinc."
+    void Button15Click();             // "Recentes"
+    void Button6Click();              // "Corrigir"
+    void BtAlunosAtualizadosClick();  // "Alunos Desatualizados"
+
+    // The academic degree of a course in the e-MEC grid, in capitals; empty
+    // for an empty code or a course not in the grid.
+    std::string CourseDegree(std::string_view code) const;
+
 private:
-    [[maybe_unused]] StudentForm& form_;
+    // The steps of "Excluir Duplic."; each returns the rows it deleted.
+    int DeleteAdjacentDuplicates();
+    int DeleteRepeatedBlocks();
+    void LookUpEveryStudentByCpf();
+    // Copies into the found-records memo every student that has a record 42
+    // meeting the test; returns the number of records that met it.
+    template <typename Test> int CopyStudentsWhere(Test test);
+    void TableChanged();
+
+    StudentForm& form_;
 };
 
 }  // namespace quiralto::student

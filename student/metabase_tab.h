@@ -1,7 +1,14 @@
-// The "Metabase" tab: cross-check with the institution's database export.
+// The "Metabase" tab: the migration file cross-checked with the export of the
+// institution's academic database (one CSV row per student and course
+// entry, columns found by their titles), which fills in situations, race
+// and completed workload, and reports the database's own faults.
 #pragma once
 
-#include "common/memo_model.h"
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "common/observable.h"
 #include "common/string_grid.h"
 
@@ -9,12 +16,66 @@ namespace quiralto::student {
 
 class StudentForm;
 
+inline constexpr std::string_view kMetabaseCaption = "Metabase - Alunos";
+// The items of CBSit: the item's index + 1 is the INEP situation.
+inline constexpr const char* kSituationItems[] = {
+    "SITUAÇÃO",           "2-Cursando", "3-Matrícula trancada", "4-Desvinculado do curso", "5-Transferência Interna",
+    "6-Formado",          "7-Falecido",
+};
+
 class MetabaseTab {
 public:
-    explicit MetabaseTab(StudentForm& form) : form_(form) {}
+    explicit MetabaseTab(StudentForm& form);
+    MetabaseTab(const MetabaseTab&) = delete;
+    MetabaseTab& operator=(const MetabaseTab&) = delete;
+
+    StringGrid SGMetaBase{1, 1, 0, 1};
+    TextProperty GBMB{std::string(kMetabaseCaption)};
+    FlagProperty PanelEnabled{true};  // the buttons, off while an export loads
+    TextProperty EditRA1{"RA/CPF"};
+    TextProperty EdResult;
+    // "Atualizar", "Atualiza Cor/Raça" and their options work on a cleaned
+    // export only: off until "Depurar" has run on the loaded one.
+    FlagProperty PAtualizar{false};
+    IndexProperty CBSit;
+    TextProperty CBSitText{kSituationItems[0]};
+    FlagProperty RBSobrescrever;
+    TextProperty LBM;
+
+    void Button2Click();   // "Ler Metabase"
+    void Button16Click();  // "Salvar"
+    void Button5Click();   // "Consulta Situação"
+    void EditRA1Change();  // runs on every change of EditRA1
+    void BtDepurarClick();
+    void btCodigoeMECClick();
+    void BtSitClick();     // "Atualizar"
+    void Button18Click();  // "Atualiza Cor/Raça"
+    void BtDesatualizarClick();
+    void Button9Click();   // "Corrigir Base DAA"
+
+    int MetaColumn(std::string_view title) const;
+    // The first data row whose trimmed "NU_CPF_ALUNO" (byCpf) or "CD_ALUNO"
+    // equals the key, -1 when none; with select it becomes the grid's current row.
+    int FindMetaRow(std::string_view key, bool byCpf, bool select);
+    // The student's current entry: from FindMetaRow down while the next row
+    // has the same key and a year of entry not later than the academic year.
+    // Throws InputError for a year that is not a number.
+    int LatestMetaRow(std::string_view key, bool byCpf, bool select);
 
 private:
-    [[maybe_unused]] StudentForm& form_;
+    // The column of each title, or an InputError naming the first one missing.
+    std::vector<int> RequireColumns(std::initializer_list<std::string_view> titles) const;
+    int YearOf(int row, int yearColumn) const;
+    int LatestFrom(int row, int keyColumn, int yearColumn) const;
+    void ShowRowCount();
+    // The course codes that are never reported as wrong: the area-of-entry courses.
+    std::vector<std::string> SpecialCourseCodes() const;
+    // Cleans the export; returns the summary to show.
+    std::string Depurar();
+    void UpdateSituations();
+    void UpdateRaces();
+
+    StudentForm& form_;
 };
 
 }  // namespace quiralto::student

@@ -1,9 +1,12 @@
-// The student lists of the "Busca" tab: CPFs and RAs of one or several migration files.
+// The student lists of the "Busca" tab: the CPFs of one or several migration
+// files, the RAs, and the CPFs of the enrolled students, appended to the
+// found-records memo.
 #pragma once
 
-#include "common/memo_model.h"
-#include "common/observable.h"
-#include "common/string_grid.h"
+#include <string>
+#include <vector>
+
+#include "common/ui_port.h"
 
 namespace quiralto::student {
 
@@ -13,8 +16,18 @@ class StudentLists {
 public:
     explicit StudentLists(StudentForm& form) : form_(form) {}
 
+    void BtJuntarCPFClick();  // "Listar CPFs"
+    void Button12Click();     // "Listar RAs"
+    void Button10Click();     // "Listar CPFs Matriculados"
+
 private:
-    [[maybe_unused]] StudentForm& form_;
+    Answer AskCopyCurrentFile();
+    // The CPFs of the chosen migration files, read beside the open table
+    // (which stays as it is); files that cannot be read are named.
+    void ListCpfsOfFiles();
+    void AppendToFoundRecords(const std::vector<std::string>& lines);
+
+    StudentForm& form_;
 };
 
 }  // namespace quiralto::student

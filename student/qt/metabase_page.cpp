@@ -1,7 +1,111 @@
 #include "student/qt/metabase_page.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "common/qt/grid_view.h"
+#include "common/qt/text_conv.h"
+
 namespace quiralto::student {
 
-MetabasePage::MetabasePage(StudentForm&, qt::Bindings&, qt::HandlerRunner&, QWidget* parent) : QWidget(parent) {}
+namespace {
+
+QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const char* caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    layout->addWidget(button);
+    return button;
+}
+
+QLineEdit* AddEdit(QBoxLayout* layout, const char* objectName, int width) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    edit->setFixedWidth(width);
+    layout->addWidget(edit);
+    return edit;
+}
+
+}  // namespace
+
+MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+    : QWidget(parent) {
+    MetabaseTab& m = form.metabase;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    // The export and what is read from it.
+    auto* buttons = new QWidget;
+    auto* buttonsLayout = new QVBoxLayout(buttons);
+    buttonsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* reading = new QHBoxLayout;
+    run.OnClick(AddButton(reading, "Button2", "Ler Metabase"), [&m] { m.Button2Click(); });
+    run.OnClick(AddButton(reading, "Button16", "Salvar"), [&m] { m.Button16Click(); });
+    run.OnClick(AddButton(reading, "BtDepurar", "Depurar"), [&m] { m.BtDepurarClick(); });
+    reading->addSpacing(12);
+    bindings.Edit(m.EditRA1, AddEdit(reading, "EditRA1", 110));
+    run.OnClick(AddButton(reading, "Button5", "Consulta Situação"), [&m] { m.Button5Click(); });
+    QLineEdit* result = AddEdit(reading, "EdResult", 140);
+    result->setReadOnly(true);
+    bindings.Edit(m.EdResult, result);
+    reading->addStretch(1);
+    buttonsLayout->addLayout(reading);
+
+    auto* checks = new QHBoxLayout;
+    run.OnClick(AddButton(checks, "btCodigoeMEC", "Confere CD e-MEC"), [&m] { m.btCodigoeMECClick(); });
+    run.OnClick(AddButton(checks, "Button9", "Corrigir Base DAA"), [&m] { m.Button9Click(); });
+    run.OnClick(AddButton(checks, "BtDesatualizar", "Gerar Desatualizado"), [&m] { m.BtDesatualizarClick(); });
+    checks->addStretch(1);
+    buttonsLayout->addLayout(checks);
+    bindings.Enabled(m.PanelEnabled, buttons);
+    layout->addWidget(buttons);
+
+    // The updates of the migration file, open once the export is cleaned.
+    auto* update = new QWidget;
+    update->setObjectName("PAtualizar");
+    auto* updateLayout = new QHBoxLayout(update);
+    updateLayout->setContentsMargins(0, 0, 0, 0);
+    auto* situation = new QComboBox;
+    situation->setObjectName("CBSit");
+    for (const char* item : kSituationItems) situation->addItem(item);
+    updateLayout->addWidget(situation);
+    bindings.Combo(m.CBSit, m.CBSitText, situation);
+    run.OnClick(AddButton(updateLayout, "BtSit", "Atualizar"), [&m] { m.BtSitClick(); });
+    auto* overwrite = new QCheckBox("Sobrescrever");
+    overwrite->setObjectName("RBSobrescrever");
+    updateLayout->addWidget(overwrite);
+    bindings.Check(m.RBSobrescrever, overwrite);
+    run.OnClick(AddButton(updateLayout, "Button18", "Atualiza Cor/Raça"), [&m] { m.Button18Click(); });
+    updateLayout->addStretch(1);
+    bindings.Enabled(m.PAtualizar, update);
+    layout->addWidget(update);
+
+    auto* progress = new QLabel;
+    progress->setObjectName("LBM");
+    progress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bindings.Label(m.LBM, progress);
+    layout->addWidget(progress);
+
+    auto* group = new QGroupBox;
+    group->setObjectName("GBMB");
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->setContentsMargins(4, 4, 4, 4);
+    auto* grid = new qt::GridView(m.SGMetaBase, {.rowSelect = true}, group);
+    grid->setObjectName("SGMetaBase");
+    groupLayout->addWidget(grid);
+    layout->addWidget(group, 1);
+    // The group box has no binding of its own; the pointer forgets the box once it is gone.
+    const auto showTitle = [&m, box = QPointer<QGroupBox>(group)] {
+        if (box) box->setTitle(qt::ToQString(m.GBMB.Get()));
+    };
+    m.GBMB.Subscribe(showTitle);
+    showTitle();
+}
 
 }  // namespace quiralto::student

@@ -1,0 +1,321 @@
+#include "student/cleaning.h"
+
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/text_utils.h"
+#include "student/block_sort.h"
+#include "student/grid_index.h"
+#include "student/row_edit.h"
+#include "student/student_blocks.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+namespace {
+
+constexpr std::size_t kComparedPrefix = 100;
+
+// A row as the text image of "Excluir Duplic." holds it: every cell of the
+// row joined by tabs, a cell holding a tab or a double quote enclosed in
+// double quotes with its inner quotes doubled.
+void TextImageLine(const StringGrid& grid, int row, std::vector<std::string_view>& cells, std::string& out) {
+    out.clear();
+    grid.RowCells(row, cells);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (c > 0) out += '\t';
+        const std::string_view cell =
+            static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : std::string_view{};
+        if (cell.find_first_of("\t\"") == std::string_view::npos) {
+            out += cell;
+            continue;
+        }
+        out += '"';
+        for (char ch : cell) {
+            if (ch == '"') out += '"';
+            out += ch;
+        }
+        out += '"';
+    }
+}
+
+void MarkRows(std::vector<char>& drop, int first, int end) {
+    for (int r = first; r < end; ++r) drop[static_cast<std::size_t>(r)] = 1;
+}
+
+}  // namespace
+
+void Cleaning::TableChanged() { form_.MigrationSaved = false; }
+
+// ---------------------------------------------------------------- "Corrigir Licenc."
+
+std::string Cleaning::CourseDegree(std::string_view code) const {
+    if (code.empty()) return {};
+    const StringGrid& courses = form_.courses.SGCursosEMEC;
+    for (int r = 1; r < courses.RowCount(); ++r)
+        if (Trim(courses.Cell(0, r)) == code) return UpperCase(courses.Cell(1, r));
+    return {};
+}
+
+void Cleaning::BtClipboardCursosClick() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    BusyCursor busy(form_.ui);
+    // A file names a few hundred courses: each is looked up once.
+    std::unordered_map<std::string, bool> licentiateByCode;
+    bool changed = false;
+    GridUpdate update(grid);
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (!grid.CellIs(1, r, "42")) continue;
+        const std::string code(grid.Cell(4, r));
+        auto known = licentiateByCode.find(code);
+        if (known == licentiateByCode.end())
+            known = licentiateByCode.emplace(code, CourseDegree(code) == "LICENCIATURA").first;
+        RowEdit edit(grid, r);
+        for (int field : {10, 11}) {
+            if (!known->second) edit.Set(field, "");
+            else if (edit.Get(field).empty()) edit.Set(field, "0");
+        }
+        changed = edit.Commit() || changed;
+    }
+    if (changed) TableChanged();
+}
+
+// ---------------------------------------------------------------- "Excluir Linha"
+
+void Cleaning::BtExcluirLinhaClick() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    if (form_.ui.CenteredMessage("Excluir a linha selecionada?", kAviso, Buttons::YesNo) == Answer::Yes) {
+        const int row = grid.Row();
+        // The title row is never a record.
+        if (row >= 1 && row < grid.RowCount()) {
+            grid.DeleteRow(row);
+            TableChanged();
+        }
+    }
+    form_.UpdateCounts();
+}
+
+// ---------------------------------------------------------------- "Excluir Duplic."
+
+// A row equal to the one above it (both trimmed), or whose first hundred
+// characters stand anywhere in the one above (the same record with fewer
+// trailing fields), is a duplicate. Each row is compared with the row above
+// it as the table was before any deletion.
+int Cleaning::DeleteAdjacentDuplicates() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    if (grid.RowCount() < 3) return 0;
+    std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
+    std::vector<std::string_view> cells;
+    std::string above;
+    std::string line;
+    TextImageLine(grid, 1, cells, above);
+    int count = 0;
+    for (int r = 2; r < grid.RowCount(); ++r) {
+        TextImageLine(grid, r, cells, line);
+        const std::string_view prefix = std::string_view(line).substr(0, kComparedPrefix);
+        if (Trim(line) == Trim(above) || ContainsKey(above, prefix)) {
+            drop[static_cast<std::size_t>(r)] = 1;
+            ++count;
+        }
+        std::swap(above, line);
+    }
+    if (count > 0) grid.DeleteRowsWhere(drop);
+    return count;
+}
+
+// A block right after a block of the same CPF is the same student again.
+// Students without a CPF are never taken for one another.
+int Cleaning::DeleteRepeatedBlocks() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    const std::vector<StudentBlock> blocks = FindStudentBlocks(grid);
+    std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
+    int count = 0;
+    for (std::size_t k = 1; k < blocks.size(); ++k) {
+        const StudentBlock& before = blocks[k - 1];
+        const StudentBlock& block = blocks[k];
+        if (before.end != block.first) continue;
+        const std::string_view cpf = Trim(grid.Cell(4, block.first));
+        if (cpf.empty() || cpf != Trim(grid.Cell(4, before.first))) continue;
+        MarkRows(drop, block.first, block.end);
+        count += block.end - block.first;
+    }
+    if (count > 0) grid.DeleteRowsWhere(drop);
+    return count;
+}
+
+// Every student looked up again by its CPF with the operation of the
+// "Busca Est." tab, as FindStudentByCpf would, student after student.
+void Cleaning::LookUpEveryStudentByCpf() {
+    StudentLookup& lookup = form_.lookup;
+    if (!lookup.TableLoaded()) return;
+    const int operation = form_.batch.RGO.Get();
+    // Taking every student out of the table deserves the question the batch search asks.
+    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    const StringGrid& grid = form_.sgAlunoAtual;
+    const Field4Index byCpf(grid);
+    std::string editCpf;
+    int lastFind = 0;
+    {
+        StudentLookup::Run run(lookup);
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            if (lookup.Extracted(r) || !grid.CellIs(1, r, "41")) continue;
+            editCpf = TrimCopy(RemoveAll(grid.Cell(4, r), '|'));
+            lookup.CurrentStudentRow = 0;
+            for (int find : byCpf.RowsContaining(editCpf)) {
+                if (lookup.Extracted(find)) continue;  // taken out with an earlier find
+                lookup.CurrentStudentRow = find;
+                lastFind = find;
+                lookup.Apply(operation);
+                if (operation == OpExtract) editCpf.clear();
+            }
+        }
+    }
+    form_.search.EditCpf.Set(editCpf);
+    if (operation != OpExtract && lastFind > 0) lookup.ShowFind(lastFind);
+}
+
+void Cleaning::BtExcluirDupClick() {
+    int duplicates = 0;
+    const auto report = [&] {
+        if (duplicates > 0) form_.ui.ShowMessage("Número de casos duplicados: " + ToString(duplicates));
+    };
+    try {
+        BusyCursor busy(form_.ui);
+        duplicates = DeleteAdjacentDuplicates();
+        if (duplicates + DeleteRepeatedBlocks() > 0) TableChanged();
+        LookUpEveryStudentByCpf();
+        form_.UpdateCounts();
+        form_.RefreshSummary();
+    } catch (...) {
+        report();
+        throw;
+    }
+    report();
+}
+
+// ---------------------------------------------------------------- "Excluir Erros"
+
+void Cleaning::BtExcluirErrosClick() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
+    int count = 0;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (!ContainsIgnoreCase(grid.Cell(1, r), "ERRO")) continue;
+        drop[static_cast<std::size_t>(r)] = 1;
+        ++count;
+    }
+    if (count > 0) {
+        grid.DeleteRowsWhere(drop);
+        TableChanged();
+        form_.ui.ShowMessage("Linhas com Erro: " + ToString(count));
+    }
+    form_.UpdateCounts();
+}
+
+// ---------------------------------------------------------------- "Excluir Desvinc."
+
+// From the last row up, so the found-records memo lists the students from
+// the end of the file.
+void Cleaning::BtExcluriDesvincClick() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    StudentLookup& lookup = form_.lookup;
+    int count = 0;
+    {
+        BusyCursor busy(form_.ui);
+        const std::vector<int> studentOf = StudentRowOfEachRow(grid);
+        StudentLookup::Run run(lookup);
+        for (int r = grid.RowCount() - 1; r >= 1; --r) {
+            if (lookup.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
+            const int student = studentOf[static_cast<std::size_t>(r)];
+            if (student == 0 || lookup.Extracted(student)) continue;
+            lookup.CurrentStudentRow = student;
+            lookup.ExtractStudent();
+            ++count;
+        }
+    }
+    if (count > 0) form_.ui.ShowMessage("Alunos desvinculados: " + ToString(count));
+    form_.UpdateCounts();
+}
+
+// ---------------------------------------------------------------- "Recentes"
+
+// Blocks sorted from the most recent entry to the oldest; then a block that
+// shares an RA with a block kept above it goes. Records 42 outside any block
+// and empty RAs take no part.
+void Cleaning::Button15Click() {
+    StringGrid& grid = form_.sgAlunoAtual;
+    try {
+        BusyCursor busy(form_.ui);
+        SortStudentBlocks(grid, "42", 13, /*numeric=*/true, /*ascending=*/false, KeyForm::YearFirst);
+        std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
+        std::unordered_set<std::string_view> kept;
+        bool any = false;
+        for (const StudentBlock& block : FindStudentBlocks(grid)) {
+            bool repeated = false;
+            for (int r = block.first + 1; r < block.end && !repeated; ++r) {
+                const std::string_view ra = grid.Cell(2, r);
+                repeated = !ra.empty() && kept.contains(ra);
+            }
+            if (repeated) {
+                MarkRows(drop, block.first, block.end);
+                any = true;
+                continue;
+            }
+            for (int r = block.first + 1; r < block.end; ++r)
+                if (!grid.Cell(2, r).empty()) kept.insert(grid.Cell(2, r));
+        }
+        if (any) {
+            grid.DeleteRowsWhere(drop);
+            TableChanged();
+        }
+    } catch (...) {
+        form_.UpdateCounts();
+        throw;
+    }
+    form_.UpdateCounts();
+}
+
+// ---------------------------------------------------------------- listings
+
+template <typename Test> int Cleaning::CopyStudentsWhere(Test test) {
+    const StringGrid& grid = form_.sgAlunoAtual;
+    StudentLookup& lookup = form_.lookup;
+    int student = 0;
+    int count = 0;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (grid.CellIs(1, r, "41")) student = r;
+        if (!grid.CellIs(1, r, "42") || !test(r)) continue;
+        ++count;
+        lookup.CurrentStudentRow = student;
+        lookup.CopyStudentBlock(form_.search.MmExtracao);
+    }
+    return count;
+}
+
+void Cleaning::Button6Click() {
+    const StringGrid& grid = form_.sgAlunoAtual;
+    {
+        BusyCursor busy(form_.ui);
+        CopyStudentsWhere([&](int r) { return grid.CellIs(55, r, "1"); });
+    }
+    form_.RefreshSummary();
+    form_.UpdateCounts();
+}
+
+void Cleaning::BtAlunosAtualizadosClick() {
+    const StringGrid& grid = form_.sgAlunoAtual;
+    int count = 0;
+    {
+        BusyCursor busy(form_.ui);
+        count = CopyStudentsWhere([&](int r) { return grid.CellIs(7, r, "-1"); });
+    }
+    if (count == 0) {
+        form_.ui.ShowMessage("Concluído sem encontrar registro!");
+        return;
+    }
+    form_.ui.ShowMessage("Número de registros encontrados: " + ToString(count));
+    form_.PageIndex.Set(TabBusca);
+}
+
+}  // namespace quiralto::student

@@ -1,0 +1,57 @@
+// Look-ups into a grid that a tool repeats for every student or every export
+// row: built once per run, each answer the same as a walk over the rows.
+//
+// The indexes keep hashes and row numbers, not texts: cells of other columns
+// may change while they are in use (a row is re-encoded when any cell of it
+// changes). The indexed column itself must not change, nor rows move.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "common/string_grid.h"
+
+namespace quiralto::student {
+
+// Rows by the text of one column (trimmed or as written).
+class ColumnIndex {
+public:
+    ColumnIndex(const StringGrid& grid, int col, int firstRow, bool trimmed);
+
+    // Rows whose cell equals the key, in row order.
+    std::vector<int> Rows(std::string_view key) const;
+    // The first and the last of them; -1 when none.
+    int First(std::string_view key) const;
+    int Last(std::string_view key) const;
+
+private:
+    using Entry = std::pair<std::uint64_t, int>;  // (hash of the cell, row), sorted
+    std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator> Range(
+        std::string_view key) const;
+    bool Matches(int row, std::string_view key) const;
+
+    const StringGrid& grid_;
+    int col_;
+    bool trimmed_;
+    std::vector<Entry> entries_;
+};
+
+// The rows of a RecordTable whose field 4 contains a key, any record type,
+// in table order: the matches of FindStudentByCpf. A field longer than the
+// key can hold it anywhere, so those rows are tried one by one; in a
+// well-formed file (eleven-digit CPFs, shorter course codes) there are none.
+class Field4Index {
+public:
+    explicit Field4Index(const StringGrid& grid);
+
+    std::vector<int> RowsContaining(std::string_view key) const;  // none for an empty key
+
+private:
+    const StringGrid& grid_;
+    ColumnIndex exact_;
+    std::vector<std::pair<int, int>> byLength_;  // (length of field 4, row), longest first
+};
+
+}  // namespace quiralto::student

@@ -1,0 +1,89 @@
+#include "student/student_lists.h"
+
+#include "common/file_io.h"
+#include "common/migration_table.h"
+#include "common/text_utils.h"
+#include "student/student_form.h"
+
+namespace quiralto::student {
+
+namespace {
+
+// One field of every record of a type, in table order.
+std::vector<std::string> FieldOfRecords(const StringGrid& grid, std::string_view type, int field) {
+    std::vector<std::string> values;
+    for (int r = 1; r < grid.RowCount(); ++r)
+        if (grid.CellIs(1, r, type)) values.emplace_back(grid.Cell(field, r));
+    return values;
+}
+
+}  // namespace
+
+Answer StudentLists::AskCopyCurrentFile() {
+    return form_.ui.CenteredMessage("Deseja copiar os dados do arquivo corrente?", kAviso, Buttons::YesNo);
+}
+
+void StudentLists::AppendToFoundRecords(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    form_.search.MmExtracao.AppendLines(lines);
+    form_.FoundMemoSaved = false;
+}
+
+void StudentLists::BtJuntarCPFClick() {
+    const Answer answer = form_.LbArquivo.Get().empty() ? Answer::No : AskCopyCurrentFile();
+    if (answer == Answer::Yes) AppendToFoundRecords(FieldOfRecords(form_.sgAlunoAtual, "41", 4));
+    else if (answer == Answer::No) ListCpfsOfFiles();
+}
+
+void StudentLists::ListCpfsOfFiles() {
+    const std::string start =
+        DirectoryExists(form_.ErrorsFolder) ? form_.ErrorsFolder : form_.platform.ProgramFolder();
+    const std::vector<std::string> files = form_.ui.OpenFiles({"", "Lista de Alunos|*.txt", start, ""});
+    if (files.empty()) return;
+    form_.search.MmExtracao.Clear();
+    std::string notUsed;
+    {
+        BusyCursor busy(form_.ui);
+        for (const std::string& file : files) {
+            if (!EqualsIgnoreCase(ExtensionOf(file), ".txt")) continue;
+            // Each file in a grid of its own: the open table is not touched.
+            StringGrid table;
+            try {
+                LoadMigrationTable(table, ReadMigrationFile(file));
+            } catch (const FileError&) {
+                notUsed += FileNameOf(file) + "\r";
+                continue;
+            }
+            AppendToFoundRecords(FieldOfRecords(table, "41", 4));
+            form_.ui.ProcessEvents();
+        }
+    }
+    if (!notUsed.empty()) form_.ui.ShowMessage("Arquivos não utilizados: \r" + notUsed);
+}
+
+void StudentLists::Button12Click() {
+    if (form_.LbArquivo.Get().empty() || AskCopyCurrentFile() != Answer::Yes) return;
+    AppendToFoundRecords(FieldOfRecords(form_.sgAlunoAtual, "42", 2));
+}
+
+// A student is listed once for every record 42 in situation 2 (enrolled) or
+// 3 (enrolment suspended).
+void StudentLists::Button10Click() {
+    const Answer answer = AskCopyCurrentFile();
+    if (answer == Answer::Yes) {
+        const StringGrid& grid = form_.sgAlunoAtual;
+        std::vector<std::string> cpfs;
+        std::string_view cpf;
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            if (grid.CellIs(1, r, "41")) cpf = grid.Cell(4, r);
+            else if (grid.CellIs(1, r, "42") && (grid.CellIs(7, r, "2") || grid.CellIs(7, r, "3")))
+                cpfs.emplace_back(cpf);
+        }
+        AppendToFoundRecords(cpfs);
+    }
+    if (answer != Answer::Yes && answer != Answer::No) return;
+    form_.ui.ShowMessage("Concluído!");
+    form_.PageIndex.Set(TabBusca);
+}
+
+}  // namespace quiralto::student
