@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "common/qt/handler_runner.h"
 #include "common/qt/text_conv.h"
 
 namespace quiralto::qt {
@@ -160,11 +161,10 @@ void Bindings::WindowTitle(TextProperty& text, QWidget* window) {
     Follow(text, [&text, window] { window->setWindowTitle(ToQString(text.Get())); });
 }
 
-void Bindings::Timer(FormTimer& timer) {
+void Bindings::Timer(FormTimer& timer, HandlerRunner& run) {
     auto* qtimer = new QTimer(this);
-    QObject::connect(qtimer, &QTimer::timeout, this, [this, &timer] {
-        Flush();
-        if (timer.OnTimer) timer.OnTimer();
+    QObject::connect(qtimer, &QTimer::timeout, this, [&timer, &run] {
+        if (timer.OnTimer) run.Run(timer.OnTimer);
     });
     Follow(timer.IntervalMs, [&timer, qtimer] { qtimer->setInterval(timer.IntervalMs.Get()); });
     Follow(timer.Enabled, [&timer, qtimer] {

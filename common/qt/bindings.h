@@ -64,7 +64,9 @@ public:
     void Visible(FlagProperty& flag, QWidget* widget);
     void Tab(IndexProperty& index, QTabWidget* tabs);
     void WindowTitle(TextProperty& text, QWidget* window);
-    void Timer(FormTimer& timer);
+    // Ticks run through the window's HandlerRunner: a tick that comes while
+    // another handler runs (during its long loop) waits for the next one.
+    void Timer(FormTimer& timer, class HandlerRunner& run);
 
     void Flush();
 

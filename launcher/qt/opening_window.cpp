@@ -55,8 +55,8 @@ OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
 
-    bindings_->Timer(form_->update.Timer1);
-    bindings_->Timer(form_->update.TimerVersao);
+    bindings_->Timer(form_->update.Timer1, *run_);
+    bindings_->Timer(form_->update.TimerVersao, *run_);
 
     editor_ = new EmecEditorWindow(form_->Shared, form_->Campi, qtUi_ ? nullptr : ui, this);
     form_->ShowEmecEditor = [this] { editor_->exec(); };
