@@ -1,7 +1,70 @@
 #include "student/qt/batch_search_page.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "student/qt/search_page.h"
+
 namespace quiralto::student {
 
-BatchSearchPage::BatchSearchPage(StudentForm&, qt::Bindings&, qt::HandlerRunner&, QWidget* parent) : QWidget(parent) {}
+BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+    : QWidget(parent) {
+    BatchSearchTab& b = form.batch;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Inserir aqui a lista dos CPF/RA para extração do arquivo de migração."), 1);
+    auto* count = new QLabel;
+    count->setObjectName("LbRegLote");
+    bindings.Label(b.LbRegLote, count);
+    top->addWidget(count);
+    layout->addLayout(top);
+
+    auto* memo = new SearchMemo;
+    memo->setObjectName("MmBucaLote");
+    bindings.Memo(b.MmBucaLote, memo);
+    layout->addWidget(memo, 1);
+    ConnectWordPick(memo, form, run);
+    memo->KeyReleased = [&b, &run](bool, bool ctrlW) { run.Run([&] { b.MmBucaLoteKeyUp(ctrlW); }); };
+
+    auto* panel1 = new QWidget;
+    panel1->setObjectName("Panel1");
+    auto* bottom = new QHBoxLayout(panel1);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(OperationGroup(b.RGO, bindings));
+    auto* buttons = new QVBoxLayout;
+    auto* byCpf = new QPushButton("Pesquisar CPF");
+    byCpf->setObjectName("BtPesquisarCPF");
+    buttons->addWidget(byCpf);
+    auto* byRa = new QPushButton("Pesquisar RA");
+    byRa->setObjectName("BtPesquisarRA2");
+    buttons->addWidget(byRa);
+    bottom->addLayout(buttons);
+    auto* status = new QVBoxLayout;
+    auto* dropFound = new QCheckBox("Excluir encontrados");
+    dropFound->setObjectName("CBLimpar");
+    dropFound->setToolTip("Exclui da lista o CFP/RA que foi localizado.");
+    bindings.Check(b.CBLimpar, dropFound);
+    status->addWidget(dropFound);
+    for (auto [property, name] : {std::pair{&b.LbProcessado, "LbProcessado"}, std::pair{&b.LbCasos, "LbCasos"}}) {
+        auto* label = new QLabel;
+        label->setObjectName(name);
+        bindings.Label(*property, label);
+        status->addWidget(label);
+    }
+    bottom->addLayout(status, 1);
+    bindings.Enabled(b.Panel1Enabled, panel1);
+    layout->addWidget(panel1);
+
+    run.OnClick(byCpf, [&b] { b.BtPesquisarCPFClick(); });
+    run.OnClick(byRa, [&b] { b.BtPesquisarRA2Click(); });
+    // After the binding's own slot, so the handler sees the new state.
+    QObject::connect(dropFound, &QCheckBox::toggled, this, [&b, &run] { run.Run([&b] { b.CBLimparChange(); }); });
+}
 
 }  // namespace quiralto::student

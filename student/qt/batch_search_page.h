@@ -10,7 +10,6 @@
 namespace quiralto::student {
 
 class BatchSearchPage : public QWidget {
-    Q_OBJECT
 public:
     BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };

@@ -1,7 +1,54 @@
 #include "student/qt/errors_page.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "student/qt/search_page.h"
+
 namespace quiralto::student {
 
-ErrorsPage::ErrorsPage(StudentForm&, qt::Bindings&, qt::HandlerRunner&, QWidget* parent) : QWidget(parent) {}
+ErrorsPage::ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+    : QWidget(parent) {
+    ErrorReportTab& e = form.errors;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* panel13 = new QWidget;
+    panel13->setObjectName("Panel13");
+    auto* top = new QVBoxLayout(panel13);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado."), 1);
+    auto* paste = new QPushButton("Colar Dados");
+    paste->setObjectName("BtClipboardErros1");
+    buttons->addWidget(paste);
+    auto* folder = new QPushButton("Definir Pasta de Erros");
+    folder->setObjectName("BtAbrirPastaErros");
+    buttons->addWidget(folder);
+    top->addLayout(buttons);
+    auto* reportName = new QLabel;
+    reportName->setObjectName("LbErros2");
+    bindings.Label(e.LbErros2, reportName);
+    top->addWidget(reportName);
+    layout->addWidget(panel13);
+
+    auto* memo = new SearchMemo;
+    memo->setObjectName("MmErros2");
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bindings.Memo(e.MmErros2, memo);
+    layout->addWidget(memo, 1);
+    ConnectWordPick(memo, form, run);
+    memo->KeyReleased = [&e, &run](bool ctrlC, bool) { run.Run([&] { e.MmErros2KeyUp(ctrlC); }); };
+
+    run.OnClick(paste, [&e, &bindings, memo] {
+        e.BtClipboardErros1Click();
+        bindings.Flush();
+        memo->setFocus();
+    });
+    run.OnClick(folder, [&e] { e.BtAbrirPastaErrosClick(); });
+}
 
 }  // namespace quiralto::student

@@ -10,7 +10,6 @@
 namespace quiralto::student {
 
 class ErrorsPage : public QWidget {
-    Q_OBJECT
 public:
     ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };

@@ -1,7 +1,192 @@
 #include "student/qt/search_page.h"
 
+#include <QButtonGroup>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "common/qt/text_conv.h"
+
 namespace quiralto::student {
 
-SearchPage::SearchPage(StudentForm&, qt::Bindings&, qt::HandlerRunner&, QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// Runs a handler when a widget gets the focus, or when Enter is pressed on it.
+class KeyAndFocusFilter : public QObject {
+public:
+    KeyAndFocusFilter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter)
+        : QObject(widget), onFocus_(std::move(onFocus)), onEnter_(std::move(onEnter)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && onFocus_) onFocus_();
+        if (event->type() == QEvent::KeyPress && onEnter_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocus_;
+    std::function<void()> onEnter_;
+};
+
+QPushButton* Button(const char* objectName, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    return button;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- SearchMemo
+
+SearchMemo::SearchMemo(QWidget* parent) : QPlainTextEdit(parent) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void SearchMemo::mouseDoubleClickEvent(QMouseEvent* event) {
+    QPlainTextEdit::mouseDoubleClickEvent(event);  // selects the word
+    if (!WordPicked) return;
+    QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart();
+    const int length = WordPicked(cursor.selectedText());
+    cursor.setPosition(start);
+    cursor.setPosition(std::min(start + length, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+void SearchMemo::keyReleaseEvent(QKeyEvent* event) {
+    QPlainTextEdit::keyReleaseEvent(event);
+    if (!KeyReleased || event->isAutoRepeat() || event->modifiers() != Qt::ControlModifier) return;
+    if (event->key() == Qt::Key_C) KeyReleased(true, false);
+    if (event->key() == Qt::Key_W) KeyReleased(false, true);
+}
+
+QGroupBox* OperationGroup(IndexProperty& operation, qt::Bindings& bindings) {
+    auto* box = new QGroupBox("Operação:");
+    auto* layout = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    int id = 0;
+    for (const char* item : {"Buscar", "Copiar", "Extrair"}) {
+        auto* radio = new QRadioButton(item);
+        group->addButton(radio, id++);
+        layout->addWidget(radio);
+    }
+    bindings.Choice(operation, group);
+    return box;
+}
+
+void ConnectWordPick(SearchMemo* memo, StudentForm& form, qt::HandlerRunner& run) {
+    memo->WordPicked = [&form, &run](const QString& selected) {
+        int length = static_cast<int>(selected.size());
+        run.Run([&] { length = form.search.PickKey(qt::ToStd(selected)); });
+        return length;
+    };
+}
+
+// ---------------------------------------------------------------- SearchPage
+
+SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+    : QWidget(parent) {
+    SearchTab& s = form.search;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    auto* panel4 = new QWidget;
+    panel4->setObjectName("Panel4");
+    auto* top = new QHBoxLayout(panel4);
+    top->setContentsMargins(0, 0, 0, 0);
+    QPushButton* fixEol = Button("BrCorrigirMemo", "Corrigir EOL");
+    fixEol->setToolTip("Corrigir formatação ");
+    top->addWidget(fixEol);
+    QPushButton* save = Button("BtSalvarErros", "Salvar");
+    top->addWidget(save);
+    QPushButton* clear = Button("Button1", "Limpar");
+    top->addWidget(clear);
+    auto* fileName = new QLabel;
+    fileName->setObjectName("lbErros1");
+    bindings.Label(s.lbErros1, fileName);
+    top->addWidget(fileName, 1);
+    layout->addWidget(panel4);
+
+    auto* foundGroup = new QGroupBox("Dados Encontrados");
+    auto* foundLayout = new QVBoxLayout(foundGroup);
+    auto* memo = new SearchMemo;
+    memo->setObjectName("MmExtracao");
+    foundLayout->addWidget(memo);
+    bindings.Memo(s.MmExtracao, memo);
+    layout->addWidget(foundGroup, 1);
+    ConnectWordPick(memo, form, run);
+    memo->KeyReleased = [&s, &run](bool ctrlC, bool ctrlW) { run.Run([&] { s.MmExtracaoKeyUp(ctrlC, ctrlW); }); };
+
+    auto* panel5 = new QWidget;
+    panel5->setObjectName("Panel5");
+    auto* bottom = new QVBoxLayout(panel5);
+    bottom->setContentsMargins(0, 0, 0, 0);
+    bottom->addWidget(OperationGroup(s.RGO2, bindings));
+    auto* searches = new QGridLayout;
+    // Each handler runs through the runner, never inside another one.
+    const auto handler = [&run](std::function<void()> f) -> std::function<void()> {
+        if (!f) return nullptr;
+        return [&run, f = std::move(f)] { run.Run(f); };
+    };
+    struct Search {
+        TextProperty& text;
+        const char* editName;
+        const char* buttonName;
+        const char* caption;
+        std::function<void()> click, focus, enter, enterOnButton;
+    };
+    const Search rows[] = {
+        {s.EditCpf, "EditCpf", "BtPesquisar", "Pesquisar CPF", [&s] { s.BtPesquisarClick(); },
+         [&s] { s.EditCpfEnter(s.EditCpf); }, [&s] { s.EditCpfKeyPress(); }, nullptr},
+        {s.EditNome, "EditNome", "BtPesquisarNome", "Pesquisar Nome", [&s] { s.BtPesquisarNomeClick(); },
+         [&s] { s.EditNomeEnter(); }, [&s] { s.EditNomeKeyPress(); }, nullptr},
+        {s.EditRA, "EditRA", "BtPesquisarRA", "Pesquisar RA", [&s] { s.BtPesquisarRAClick(); },
+         [&s] { s.EditCpfEnter(s.EditRA); }, nullptr, [&s] { s.BtPesquisarRAKeyPress(); }},
+        {s.EditCurso, "EditCurso", "BtPesquisarCurso", "Pesquisar Curso", [&s] { s.BtPesquisarCursoClick(); },
+         [&s] { s.EditCpfEnter(s.EditCurso); }, nullptr, nullptr},
+    };
+    int row = 0;
+    for (const Search& search : rows) {
+        auto* edit = new QLineEdit;
+        edit->setObjectName(search.editName);
+        bindings.Edit(search.text, edit);
+        new KeyAndFocusFilter(edit, handler(search.focus), handler(search.enter));
+        QPushButton* button = Button(search.buttonName, search.caption);
+        run.OnClick(button, search.click);
+        if (search.enterOnButton) new KeyAndFocusFilter(button, nullptr, handler(search.enterOnButton));
+        searches->addWidget(edit, row, 0);
+        searches->addWidget(button, row, 1);
+        ++row;
+    }
+    searches->setColumnStretch(0, 1);
+    bottom->addLayout(searches);
+    layout->addWidget(panel5);
+
+    run.OnClick(fixEol, [&s] { s.BrCorrigirMemoClick(); });
+    run.OnClick(save, [&s] { s.BtSalvarErrosClick(); });
+    run.OnClick(clear, [&s] { s.Button1Click(); });
+
+    // The delayed search runs as a handler too: never inside another one.
+    bindings.Timer(s.Timer1, run);
+}
 
 }  // namespace quiralto::student

@@ -1,16 +1,40 @@
-// Tab "Busca": single searches and the found-records memo.
+// Tab "Busca": single searches and the found-records memo. Also the memo
+// and the operation choice that the "Erros" and "Busca Est." pages share.
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QWidget>
+#include <functional>
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
 #include "student/student_form.h"
 
+class QGroupBox;
+
 namespace quiralto::student {
 
+// A memo whose double-click search and Ctrl+C / Ctrl+W shortcuts go to the form.
+class SearchMemo : public QPlainTextEdit {
+public:
+    explicit SearchMemo(QWidget* parent = nullptr);
+
+    // The text the double-click selected; returns the selection length to keep.
+    std::function<int(const QString& selected)> WordPicked;
+    std::function<void(bool ctrlC, bool ctrlW)> KeyReleased;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};
+
+// The "Operação:" choice: "Buscar", "Copiar", "Extrair".
+QGroupBox* OperationGroup(IndexProperty& operation, qt::Bindings& bindings);
+
+// A double-click in `memo` starts the delayed search of the "Busca" tab.
+void ConnectWordPick(SearchMemo* memo, StudentForm& form, qt::HandlerRunner& run);
+
 class SearchPage : public QWidget {
-    Q_OBJECT
 public:
     SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
