@@ -31,10 +31,6 @@ std::unordered_map<std::string, int, TextHash, std::equal_to<>> CourseRows(const
     return rows;
 }
 
-std::string_view Field(const std::vector<std::string_view>& fields, int k) {
-    return k < static_cast<int>(fields.size()) ? fields[static_cast<std::size_t>(k)] : std::string_view{};
-}
-
 }  // namespace
 
 std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const StringGrid& table, int year) {
@@ -45,15 +41,17 @@ std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const Strin
     std::vector<std::string> notFound;
     std::unordered_set<std::string, TextHash, std::equal_to<>> reported;
 
-    std::vector<std::string_view> f;
+    // Only the year's entrants need the fields past 13: reading the few cells
+    // one by one is cheaper than decoding every row whole.
     for (int r = 1; r < table.RowCount(); ++r) {
         if (!table.CellIs(1, r, "42")) continue;
-        table.RowCells(r, f);
-        const std::string_view code = Trim(Field(f, 4));
+        const auto field = [&table, r](int k) { return table.Cell(k, r); };
+        const std::string_view code = Trim(field(4));
         const auto course = courseRows.find(code);
         const bool found = course != courseRows.end();
+        const std::string_view situationText = field(7);
         // An internal transfer counts only in its own situation column.
-        if (Field(f, 7) == "5") {
+        if (situationText == "5") {
             if (found) add(course->second, ColSituation5);
             continue;
         }
@@ -62,13 +60,13 @@ std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const Strin
             continue;
         }
         const int row = course->second;
-        const int situation = IntOr(Field(f, 7));
+        const int situation = IntOr(situationText);
         if (situation >= 2 && situation <= 7) add(row, ColSituation2 + situation - 2);
         add(row, ColTotal);
-        if (Field(f, 13) != entryCode) continue;
-        if (Field(f, 22) == "1") add(row, ColCvr);
-        if (Field(f, 23) == "1") add(row, ColCve);
-        if (Field(f, 14) == "1" || Field(f, 15) == "1" || Field(f, 16) == "1" || Field(f, 17) == "1") add(row, ColCvn);
+        if (field(13) != entryCode) continue;
+        if (field(22) == "1") add(row, ColCvr);
+        if (field(23) == "1") add(row, ColCve);
+        if (field(14) == "1" || field(15) == "1" || field(16) == "1" || field(17) == "1") add(row, ColCvn);
     }
 
     GridUpdate update(courses);

@@ -28,5 +28,9 @@ private:
 
 int RoundTrip(Arguments args);
 extern const char* const kRoundTripHelp;
+int Summary(Arguments args);
+extern const char* const kSummaryHelp;
+int CourseCounts(Arguments args);
+extern const char* const kCourseCountsHelp;
 
 }  // namespace quiralto::cli

@@ -49,6 +49,8 @@ struct Command {
 const std::map<std::string, Command>& Commands() {
     static const std::map<std::string, Command> commands{
         {"roundtrip", {RoundTrip, kRoundTripHelp}},
+        {"summary", {Summary, kSummaryHelp}},
+        {"course-counts", {CourseCounts, kCourseCountsHelp}},
     };
     return commands;
 }

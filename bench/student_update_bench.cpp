@@ -1,0 +1,108 @@
+// The student operations that run after every change or over many students,
+// on a big file as Pelmora holds it: the summary, the per-course counts, the
+// field update of every record, the group updates of 10,000 students by RA
+// and by CPF, and the record copy.
+//   student_update_bench FILE
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "bench/bench_common.h"
+#include "common/layout_table.h"
+#include "common/migration_table.h"
+#include "common/settings.h"
+#include "student/student_form.h"
+#include "tests/support/scripted_ui.h"
+
+using namespace quiralto;
+using namespace quiralto::student;
+
+namespace {
+
+constexpr int kListKeys = 10'000;
+
+// The e-MEC course list of every course code the file uses, so that no
+// course is reported missing.
+void ListTheFilesCourses(StringGrid& courses, const StringGrid& table) {
+    std::set<std::string> codes;
+    for (int r = 1; r < table.RowCount(); ++r)
+        if (table.CellIs(1, r, "42")) codes.emplace(table.Cell(4, r));
+    courses = StringGrid(5, 1, 0, 1);
+    courses.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município"});
+    for (const std::string& code : codes) courses.AppendRow({code, "Bacharelado", "Presencial", "CURSO", "Campus"});
+}
+
+// A group list of kListKeys students spread over the file: their RAs
+// (field 2 of the record 42) or their CPFs (field 4 of the record 41).
+void FillGroupList(StringGrid& list, const StringGrid& table, bool cpf, const char* value) {
+    list.SetRowCount(1);
+    const int step = std::max(1, table.RowCount() / kListKeys);
+    for (int r = 1; r < table.RowCount() && list.RowCount() <= kListKeys; r += step) {
+        while (r < table.RowCount() && !table.CellIs(1, r, "41")) ++r;
+        if (r + 1 >= table.RowCount()) break;
+        list.AppendRow({cpf ? table.Cell(4, r) : table.Cell(2, r + 1), value});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: student_update_bench ARQUIVO\n");
+        return 1;
+    }
+    const std::string data = QUIRALTO_DATA_SOURCE_DIR;
+    testing::ScriptedUi ui;
+    const FixedFolders folders("/tmp", data, "/tmp", "/tmp");
+    StudentForm form(ui, folders);
+    form.Shared.InstitutionCode = "1234";
+    form.CensusYear = 2024;
+    LoadLayoutTable(form.detail.sgParte1, data + "/LeiauteParte1_Al2024.csv");
+    LoadLayoutTable(form.detail.SgParte2, data + "/LeiauteParte2_Al2024.csv");
+    if (!LoadMigrationTable(form.sgAlunoAtual, argv[1])) {
+        std::fprintf(stderr, "não foi possível abrir %s\n", argv[1]);
+        return 1;
+    }
+    form.CurrentFileName = "alunos.txt";
+    const StringGrid& table = form.sgAlunoAtual;
+    ListTheFilesCourses(form.courses.SGCursosEMEC, table);
+
+    bench::Stopwatch summary;
+    form.RefreshSummary();
+    bench::Report("summary", summary.Seconds());
+
+    bench::Stopwatch counts;
+    form.courses.BtContagemClick();
+    bench::Report("course_counts", counts.Seconds());
+
+    FillGroupList(form.update.SGCorrigir, table, false, "1");
+    ui.answers = {Answer::Yes};
+    bench::Stopwatch byRa;
+    form.update.GroupUpdate(51, RecordKind::Course, form.update.NormalizeGroupList());
+    bench::Report("group_update_ra_10k", byRa.Seconds());
+
+    FillGroupList(form.update.SGCorrigir, table, true, "3");
+    ui.answers = {Answer::Yes};
+    bench::Stopwatch byCpf;
+    form.update.GroupUpdate(7, RecordKind::Personal, form.update.NormalizeGroupList());
+    bench::Report("group_update_cpf_10k", byCpf.Seconds());
+
+    form.update.EdRegistro.Set("42");
+    form.update.EdCampo.Set("9");
+    form.update.EdValor.Set("1");
+    ui.answers = {Answer::Yes};
+    bench::Stopwatch all;
+    form.update.BtAtualizarClick();
+    bench::Report("field_update_all", all.Seconds());
+
+    form.copy.EdRegistro1.Set("42");
+    form.copy.EdCampo1.Set("7");
+    form.copy.EdAtual1.Set("6");
+    ui.answers = {Answer::Yes};
+    bench::Stopwatch copy;
+    form.copy.BtCopiarClick();
+    bench::Report("copy_graduates", copy.Seconds());
+
+    const std::string updated = form.update.LB3.Get();
+    return updated.empty() ? 1 : 0;
+}
