@@ -18,16 +18,17 @@ namespace {
 
 constexpr std::string_view kSavedName = "MetaBaseAtualizado.csv";
 
-// Keeps a panel disabled while a run lasts, also when it fails.
+// Keeps a panel disabled while a run lasts and gives it back its state, also when the run fails.
 class Disabled {
 public:
-    explicit Disabled(FlagProperty& enabled) : enabled_(enabled) { enabled_.Set(false); }
-    ~Disabled() { enabled_.Set(true); }
+    explicit Disabled(FlagProperty& enabled) : enabled_(enabled), before_(enabled.Get()) { enabled_.Set(false); }
+    ~Disabled() { enabled_.Set(before_); }
     Disabled(const Disabled&) = delete;
     Disabled& operator=(const Disabled&) = delete;
 
 private:
     FlagProperty& enabled_;
+    bool before_;
 };
 
 // Runs a step; data it cannot work with is reported and the step ends.
@@ -94,8 +95,6 @@ int MetabaseTab::LatestMetaRow(std::string_view key, bool byCpf, bool select) {
     if (select && row > 0) SGMetaBase.SetRow(row);
     return row;
 }
-
-std::vector<std::string> MetabaseTab::SpecialCourseCodes() const { return {}; }
 
 void MetabaseTab::ShowRowCount() {
     GBMB.Set(std::string(kMetabaseCaption) + "   -  # registros: " + ToString(SGMetaBase.RowCount() - 1));
@@ -165,7 +164,8 @@ void MetabaseTab::btCodigoeMECClick() {
     }
     Reporting(form_.ui, [&] {
         const std::vector<int> columns = RequireColumns({"CD_ALUNO", "DT_ANO_INGRES"});
-        const std::vector<std::string> specialList = SpecialCourseCodes();
+        // The area-of-entry courses are never reported as wrong.
+        const std::vector<std::string> specialList = SpecialCourseCodes(form_.update.Areas);
         const std::unordered_set<std::string_view> special(specialList.begin(), specialList.end());
         const StringGrid& table = form_.sgAlunoAtual;
         std::vector<std::string> wrong;

@@ -68,8 +68,6 @@ private:
     int YearOf(int row, int yearColumn) const;
     int LatestFrom(int row, int keyColumn, int yearColumn) const;
     void ShowRowCount();
-    // The course codes that are never reported as wrong: the area-of-entry courses.
-    std::vector<std::string> SpecialCourseCodes() const;
     // Cleans the export; returns the summary to show.
     std::string Depurar();
     void UpdateSituations();
