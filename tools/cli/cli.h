@@ -32,5 +32,7 @@ int Summary(Arguments args);
 extern const char* const kSummaryHelp;
 int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
+int Sort(Arguments args);
+extern const char* const kSortHelp;
 
 }  // namespace quiralto::cli

@@ -51,6 +51,7 @@ const std::map<std::string, Command>& Commands() {
         {"roundtrip", {RoundTrip, kRoundTripHelp}},
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
+        {"sort", {Sort, kSortHelp}},
     };
     return commands;
 }
