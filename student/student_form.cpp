@@ -213,7 +213,9 @@ void StudentForm::OpenMigrationFile(const std::string& path) {
     UpdateCounts();
     batch.RGO.Set(OpLocate);
     search.RGO2.Set(OpLocate);
-    // The grid's cursor stands on the first record: show it.
+    // Nothing of the previous table may stay on show; the grid's cursor
+    // stands on the first record: show that one.
+    ForgetShownStudent();
     detail.sgAlunoAtualSelectCell(sgAlunoAtual.Col(), sgAlunoAtual.Row());
 }
 
@@ -261,15 +263,19 @@ void StudentForm::BtLimparClick() {
         CurrentFileName.clear();
         LbArquivo.Set("");
         sgAlunoAtual.SetRowCount(1);
-        lookup.CurrentStudentRow = 0;
         search.MmExtracao.Clear();
         batch.MmBucaLote.Clear();
-        detail.Clear();
-        LbAluno.Set("");
+        ForgetShownStudent();
         search.lbErros1.Set("");
         LbRegistro.Set("");
     }
     RefreshSummary();
+}
+
+void StudentForm::ForgetShownStudent() {
+    detail.Clear();
+    LbAluno.Set("");
+    lookup.CurrentStudentRow = 0;
 }
 
 // ---------------------------------------------------------------- academic year

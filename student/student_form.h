@@ -128,6 +128,8 @@ private:
     bool SettleUnsavedBeforeOpen();
     void OpenMigrationFile(const std::string& path);
     void LoadFoundRecords();
+    // The detail grids, the student label and the student row of a table that is gone.
+    void ForgetShownStudent();
     // Without the layouts no record could be shown or written.
     bool LayoutsLoaded() const { return Fields41() > 0 && Fields42() > 0; }
 };

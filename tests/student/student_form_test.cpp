@@ -31,6 +31,14 @@ std::string TwoStudents() {
 
 class StudentFormTest : public StudentFixture {
 protected:
+    // The courses of the sample files, so that counting them reports nothing.
+    StudentFormTest() {
+        StringGrid& courses = form.courses.SGCursosEMEC;
+        courses.SetRowCount(3);
+        courses.SetRowCells(1, std::vector<std::string>{"1001", "Bacharelado", "Presencial", "DIREITO", "Centro"});
+        courses.SetRowCells(2, std::vector<std::string>{"1002", "Licenciatura", "Presencial", "LETRAS", "Centro"});
+    }
+
     std::string SettingsPath() const { return home.File("Documentos/Quiralto/config.ini"); }
     void WriteSettings(const std::string& text) const { home.Write("Documentos/Quiralto/config.ini", text); }
 
@@ -241,6 +249,19 @@ INSTANTIATE_TEST_SUITE_P(Answers, UnsavedOpenTest,
                                            UnsavedOpenCase{"NoGivesUp", Answer::No, false, true},
                                            UnsavedOpenCase{"DialogClosed", Answer::None, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StudentFormTest, OpeningAnotherFileLeavesNoStudentOfTheOldOneOnShow) {
+    LoadTable(TwoStudents());
+    form.detail.sgAlunoAtualSelectCell(1, 3);
+    ASSERT_EQ(form.lookup.CurrentStudentRow, 3);
+    // Not a student block at the top: nothing of the new file can be shown.
+    OfferFile("outro.txt", "40|1234\r\n" + Rec("42", {{2, "RA9"}}) + "\r\n" + Rec("41", {{3, "CARLA"}}) + "\r\n");
+    form.BtLerArqExportClick();
+    EXPECT_EQ(form.CurrentFileName, "outro.txt");
+    EXPECT_EQ(form.detail.sgParte1.Cell(2, 3), "");
+    EXPECT_EQ(form.LbAluno.Get(), "");
+    EXPECT_EQ(form.lookup.CurrentStudentRow, 0);
+}
 
 TEST_F(StudentFormTest, CancellingTheOpenDialogKeepsTheTable) {
     LoadTable(TwoStudents());
