@@ -1,7 +1,6 @@
 #include "student/student_lookup.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "common/text_utils.h"
 #include "student/student_form.h"
@@ -100,10 +99,8 @@ void StudentLookup::EndRun() {
         g.DeleteRowsWhere(pending_.Mask());
         pending_.Clear();
     }
-    for (KeyIndex* index : {&cpfIndex_, &raIndex_}) {
-        index->built = false;
-        index->entries = {};
-    }
+    cpfIndex_.rows.reset();
+    raIndex_.rows.reset();
     if (!extractedInRun_) return;
     extractedInRun_ = false;
     form_.RefreshSummary();
@@ -255,39 +252,21 @@ int StudentLookup::FindNextByName(std::string_view key, int start) { return Find
 
 int StudentLookup::FindNextByCourse(std::string_view key, int start) { return FindNext(start, 4, true, key); }
 
-bool StudentLookup::KeyMatches(const KeyIndex& index, int row, std::string_view key) const {
-    const StringGrid& g = Grid();
-    if (!g.CellIs(1, row, index.type)) return false;
-    const std::string_view cell = g.Cell(index.field, row);
-    return (index.trimmed ? Trim(cell) : cell) == key;
-}
-
 // The first row, in table order, of the index's record type whose field holds
 // the key. Outside a run one scan is cheapest; inside one, the index is built
 // at the first call and serves every later key.
 int StudentLookup::FirstWithKey(KeyIndex& index, std::string_view key) {
     const StringGrid& g = Grid();
     if (runDepth_ == 0) {
-        for (int r = NextRow(0); r < g.RowCount(); r = NextRow(r))
-            if (KeyMatches(index, r, key)) return r;
+        for (int r = NextRow(0); r < g.RowCount(); r = NextRow(r)) {
+            const std::string_view cell = g.Cell(index.field, r);
+            if (g.CellIs(1, r, index.type) && (index.trimmed ? Trim(cell) : cell) == key) return r;
+        }
         return g.RowCount();
     }
-    const std::hash<std::string_view> hash;
-    if (!index.built) {
-        index.entries.clear();
-        for (int r = 1; r < g.RowCount(); ++r) {
-            if (!g.CellIs(1, r, index.type)) continue;
-            const std::string_view cell = g.Cell(index.field, r);
-            index.entries.emplace_back(hash(index.trimmed ? Trim(cell) : cell), r);
-        }
-        std::sort(index.entries.begin(), index.entries.end());
-        index.built = true;
-    }
-    const std::uint64_t h = hash(key);
-    for (auto it = std::lower_bound(index.entries.begin(), index.entries.end(), std::make_pair(h, 0));
-         it != index.entries.end() && it->first == h; ++it) {
-        if (!Extracted(it->second) && KeyMatches(index, it->second, key)) return it->second;
-    }
+    if (!index.rows) index.rows.emplace(g, index.field, 1, index.trimmed);
+    for (int r : index.rows->Rows(key))
+        if (!Extracted(r) && g.CellIs(1, r, index.type)) return r;
     return g.RowCount();
 }
 

@@ -14,14 +14,14 @@
 // numbering when the run ends. Outside a run every operation is a run of its own.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "common/memo_model.h"
 #include "common/string_grid.h"
+#include "student/grid_index.h"
 
 namespace quiralto::student {
 
@@ -112,13 +112,12 @@ public:
     int CurrentStudentRow = 0;
 
 private:
-    // Rows of one record type by the value of one field, in table order.
+    // Rows of one record type by the value of one field.
     struct KeyIndex {
         const char* type;
         int field;
         bool trimmed;
-        bool built = false;
-        std::vector<std::pair<std::uint64_t, int>> entries;  // (hash of the key, row), sorted
+        std::optional<ColumnIndex> rows;  // built at the first look-up of a run
     };
 
     void BeginRun();
@@ -130,7 +129,6 @@ private:
     std::vector<int> BlockRows(int row) const;
     int PreviousRow(int row) const;
     int LastRow() const;
-    bool KeyMatches(const KeyIndex& index, int row, std::string_view key) const;
     int FirstWithKey(KeyIndex& index, std::string_view key);
     bool HeaderPresent(const MemoModel& memo, const std::string& header);
     int FindNext(int start, int field, bool wholeField, std::string_view key);
@@ -139,8 +137,8 @@ private:
     int runDepth_ = 0;
     bool extractedInRun_ = false;
     PendingRows pending_;
-    KeyIndex cpfIndex_{"41", 4, false, false, {}};
-    KeyIndex raIndex_{"42", 2, true, false, {}};
+    KeyIndex cpfIndex_{"41", 4, false, std::nullopt};
+    KeyIndex raIndex_{"42", 2, true, std::nullopt};
     // Where a memo's header line was last seen: the check stays cheap while
     // a batch appends thousands of blocks.
     const MemoModel* headerMemo_ = nullptr;

@@ -1,5 +1,6 @@
 // The "Busca Est." tab: a list of CPFs or RAs searched in one run, with its
 // marks, counts, messages, progress and the list's upkeep.
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/text_utils.h"
@@ -109,6 +110,9 @@ TEST_F(BatchSearchTest, ExtractionAsksFirstAndLaterKeysSeeTheExtractedStudentsGo
     EXPECT_FALSE(form.FoundMemoSaved);
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 3    -    Nr Alunos: 1");
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
+    // The counts ran once for the whole run (the test has no e-MEC list, so they name the course).
+    const std::vector<std::string> texts = ui.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Cursos não encontrados na lista do e-MEC: \r500\r"), 1);
 }
 
 // ---------------------------------------------------------------- RA

@@ -27,6 +27,14 @@ protected:
     StringGrid& table = form.sgAlunoAtual;
     MemoModel& found = form.search.MmExtracao;
 
+    // An e-MEC list with the tests' courses: the counts after an extraction have nothing to report.
+    LookupTest() {
+        const std::vector<std::string> courses{"500", "510", "600", "700", "X11111111111", "C1", "C11", "111", "C2"};
+        StringGrid& list = form.courses.SGCursosEMEC;
+        list.SetRowCount(static_cast<int>(courses.size()) + 1);
+        for (std::size_t i = 0; i < courses.size(); ++i) list.SetCell(0, static_cast<int>(i) + 1, courses[i]);
+    }
+
     std::vector<std::string> TableLines() const {
         std::vector<std::string> lines;
         for (int r = 1; r < table.RowCount(); ++r) lines.push_back(form.RecordLine(r));

@@ -31,6 +31,11 @@ protected:
     StringGrid& table = form.sgAlunoAtual;
 
     SearchTest() {
+        // An e-MEC list with the tests' courses: the counts after an extraction have nothing to report.
+        StringGrid& list = form.courses.SGCursosEMEC;
+        list.SetRowCount(5);
+        int row = 1;
+        for (const char* code : {"500", "600", "700", "5001"}) list.SetCell(0, row++, code);
         std::string text = "40|1234\r\n";
         for (const auto& r : kStudents) text += r + "\r\n";
         LoadTable(text);
