@@ -3,23 +3,12 @@
 #include <algorithm>
 
 #include "common/text_utils.h"
+#include "student/long_run.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
 
 namespace {
-
-// Keeps the button panel disabled while a run lasts, also when it fails.
-class PanelDisabled {
-public:
-    explicit PanelDisabled(FlagProperty& enabled) : enabled_(enabled) { enabled_.Set(false); }
-    ~PanelDisabled() { enabled_.Set(true); }
-    PanelDisabled(const PanelDisabled&) = delete;
-    PanelDisabled& operator=(const PanelDisabled&) = delete;
-
-private:
-    FlagProperty& enabled_;
-};
 
 // The list in text order without case, each line once.
 std::vector<std::string> SortedWithoutRepeats(std::vector<std::string> lines) {
@@ -40,9 +29,9 @@ BatchSearchTab::BatchSearchTab(StudentForm& form) : form_(form) {
     MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
 }
 
-void BatchSearchTab::ShowProgress(std::size_t done, std::size_t total, int notFound) {
+void BatchSearchTab::ShowProgress(ProgressLabel& progress, std::size_t done, int notFound) {
     form_.ui.ProcessEvents();
-    LbProcessado.Set(ProgressText(static_cast<std::int64_t>(done), static_cast<std::int64_t>(total)));
+    progress.Show(static_cast<std::int64_t>(done));
     LbCasos.Set("Não localizados: " + ToString(notFound));
 }
 
@@ -63,7 +52,7 @@ void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view 
 void BatchSearchTab::BtPesquisarCPFClick() {
     StudentLookup& lookup = form_.lookup;
     lookup.CurrentStudentRow = 0;
-    PanelDisabled panel(Panel1Enabled);
+    DisabledPanel panel(Panel1Enabled);
     Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
     MmBucaLote.SetLines(outcome.lines);
     const int operation = RGO.Get();
@@ -72,6 +61,7 @@ void BatchSearchTab::BtPesquisarCPFClick() {
         BusyCursor busy(form_.ui);
         StudentLookup::Run run(lookup);
         std::vector<std::string>& lines = outcome.lines;
+        ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 11);
             if (key.size() > 10) {
@@ -82,7 +72,7 @@ void BatchSearchTab::BtPesquisarCPFClick() {
                     ++outcome.notFound;
                 }
             }
-            ShowProgress(i + 1, lines.size(), outcome.notFound);
+            ShowProgress(progress, i + 1, outcome.notFound);
         }
     }
     Conclude(outcome, operation, "");
@@ -91,7 +81,7 @@ void BatchSearchTab::BtPesquisarCPFClick() {
 void BatchSearchTab::BtPesquisarRA2Click() {
     StudentLookup& lookup = form_.lookup;
     lookup.CurrentStudentRow = 0;
-    PanelDisabled panel(Panel1Enabled);
+    DisabledPanel panel(Panel1Enabled);
     const int operation = RGO.Get();
     if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
     Outcome outcome;
@@ -104,6 +94,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
         BusyCursor busy(form_.ui);
         StudentLookup::Run run(lookup);
         std::vector<std::string>& lines = outcome.lines;
+        ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 7);
             // The CPF is read before the operation: once the block is
@@ -117,7 +108,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
                 ++outcome.notFound;
                 notFoundList += key + "\r\n";
             }
-            ShowProgress(i + 1, lines.size(), outcome.notFound);
+            ShowProgress(progress, i + 1, outcome.notFound);
         }
     }
     form_.ui.SetClipboardText(notFoundList);

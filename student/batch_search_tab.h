@@ -11,6 +11,7 @@
 namespace quiralto::student {
 
 class StudentForm;
+class ProgressLabel;
 
 class BatchSearchTab {
 public:
@@ -39,7 +40,7 @@ private:
         int found = 0;
         int notFound = 0;
     };
-    void ShowProgress(std::size_t done, std::size_t total, int notFound);
+    void ShowProgress(ProgressLabel& progress, std::size_t done, int notFound);
     // Puts the lines back into the list (without the found ones when
     // CBLimpar is ticked), shows the closing message and, when students were
     // copied or extracted, the "Busca" tab.
