@@ -1,17 +1,22 @@
 #include "student/qt/student_window.h"
 
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
 
+#include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
 #include "student/qt/copy_page.h"
 #include "student/qt/courses_page.h"
@@ -30,10 +35,9 @@ constexpr int kDesignedWidth = 1228;
 constexpr int kDesignedHeight = 613;
 constexpr int kTableSideWidth = 568;
 
-QPushButton* AddButton(QLayout* layout, const char* objectName, const QString& caption) {
+QPushButton* NamedButton(const char* objectName, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(objectName);
-    layout->addWidget(button);
     return button;
 }
 
@@ -123,9 +127,10 @@ QWidget* StudentWindow::BuildTopPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* buttons = new QHBoxLayout;
-    BtLerArqExport_ = AddButton(buttons, "BtLerArqExport", "Abrir Arq. Migração");
-    QPushButton* save = AddButton(buttons, "BtSalvarArqExport", "Salvar");
-    QPushButton* clear = AddButton(buttons, "BtLimpar", "Limpar");
+    BtLerArqExport_ = NamedButton("BtLerArqExport", "Abrir Arq. Migração");
+    QPushButton* save = NamedButton("BtSalvarArqExport", "Salvar");
+    QPushButton* clear = NamedButton("BtLimpar", "Limpar");
+    for (QPushButton* button : {BtLerArqExport_, save, clear}) buttons->addWidget(button);
     buttons->addStretch(1);
     auto* year = new QLineEdit;
     year->setObjectName("EdAno");
@@ -160,17 +165,19 @@ QWidget* StudentWindow::BuildTopPanel() {
 QWidget* StudentWindow::BuildCleaningPanel() {
     auto* panel = new QWidget;
     panel->setObjectName("PainelTarvina");
-    auto* layout = new QHBoxLayout(panel);
+    // Two rows: seven captions in one would not fit the table's side.
+    auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    AddButton(layout, "BtCorrigirCasoLicenciatura", "Corrigir Licenc.");
-    AddButton(layout, "BtExcluirLinha", "Excluir Linha");
-    AddButton(layout, "BtExcluirDup", "Excluir Duplic.");
-    AddButton(layout, "BtExcluirErros", "Excluir Erros");
-    AddButton(layout, "BtExcluriDesvinc", "Excluir Desvinc.");
-    AddButton(layout, "Button15", "Recentes");
-    AddButton(layout, "Button6", "Corrigir");
-    layout->addStretch(1);
+    const std::pair<const char*, const char*> buttons[] = {
+        {"BtCorrigirCasoLicenciatura", "Corrigir Licenc."}, {"BtExcluirLinha", "Excluir Linha"},
+        {"BtExcluirDup", "Excluir Duplic."},                {"BtExcluirErros", "Excluir Erros"},
+        {"BtExcluriDesvinc", "Excluir Desvinc."},           {"Button15", "Recentes"},
+        {"Button6", "Corrigir"},
+    };
+    constexpr int kPerRow = 4;
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
+        layout->addWidget(NamedButton(buttons[i].first, buttons[i].second), i / kPerRow, i % kPerRow);
     return panel;
 }
 
@@ -187,19 +194,35 @@ QWidget* StudentWindow::BuildRightSide() {
     bold.setBold(true);
     student->setFont(bold);
     bindings_->Label(f.LbAluno, student);
+    // A long name and course are cut at the side's edge; the hint shows them whole.
+    f.LbAluno.Subscribe([&f, student] { student->setToolTip(qt::ToQString(f.LbAluno.Get())); });
     layout->addWidget(student);
 
     tabs_ = new QTabWidget(side);  // PageControl1
+    // Narrower tabs: the nine captions fit the side's designed width whole.
+    tabs_->tabBar()->setStyleSheet(
+        "QTabBar::tab { padding: 4px 8px; margin-right: 1px; border: 1px solid palette(mid);"
+        " border-bottom: none; border-top-left-radius: 3px; border-top-right-radius: 3px;"
+        " background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(base); }");
+    // A page wider or taller than the room it gets scrolls instead of widening the window.
+    const auto addPage = [this](QWidget* page, const char* caption) {
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(page);
+        tabs_->addTab(scroll, caption);
+    };
     details_ = new DetailPage(f, *bindings_, *run_);
-    tabs_->addTab(details_, "Detalhes");
-    tabs_->addTab(new ErrorsPage(f, *bindings_, *run_), "Erros");
-    tabs_->addTab(new SearchPage(f, *bindings_, *run_), "Busca");
-    tabs_->addTab(new BatchSearchPage(f, *bindings_, *run_), "Busca Est.");
-    tabs_->addTab(new CopyPage(f, *bindings_, *run_), "Cópia");
-    tabs_->addTab(new UpdatePage(f, *bindings_, *run_), "Atualiza");
-    tabs_->addTab(new CoursesPage(f, *bindings_, *run_), "Cursos");
-    tabs_->addTab(new SummaryPage(f, *bindings_, *run_), "Dados gerais");
-    tabs_->addTab(new MetabasePage(f, *bindings_, *run_), "Metabase");
+    addPage(details_, "Detalhes");
+    addPage(new ErrorsPage(f, *bindings_, *run_), "Erros");
+    addPage(new SearchPage(f, *bindings_, *run_), "Busca");
+    addPage(new BatchSearchPage(f, *bindings_, *run_), "Busca Est.");
+    addPage(new CopyPage(f, *bindings_, *run_), "Cópia");
+    addPage(new UpdatePage(f, *bindings_, *run_), "Atualiza");
+    addPage(new CoursesPage(f, *bindings_, *run_), "Cursos");
+    addPage(new SummaryPage(f, *bindings_, *run_), "Dados gerais");
+    addPage(new MetabasePage(f, *bindings_, *run_), "Metabase");
     bindings_->Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;
