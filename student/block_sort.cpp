@@ -2,12 +2,29 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <vector>
 
 #include "common/text_utils.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
+
+namespace {
+
+// The indexes of the keys in sorted order, equal keys in their first order.
+template <typename Key> std::vector<int> StableOrder(const std::vector<Key>& keys, bool ascending) {
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const Key& ka = keys[static_cast<std::size_t>(a)];
+        const Key& kb = keys[static_cast<std::size_t>(b)];
+        return ascending ? ka < kb : kb < ka;
+    });
+    return order;
+}
+
+}  // namespace
 
 std::string SortKeyText(std::string_view field, KeyForm form) {
     if (form == KeyForm::AsWritten) return std::string(field);
@@ -19,37 +36,36 @@ std::string SortKeyText(std::string_view field, KeyForm form) {
 
 void SortStudentBlocks(StringGrid& grid, std::string_view recordType, int field, bool numeric, bool ascending,
                        KeyForm form) {
-    struct Block {
-        int first;
-        int end;
-        std::int32_t number;
-        std::string text;
-    };
     const int rows = grid.RowCount();
-    std::vector<Block> blocks;
-    for (int r = 1; r < rows; ++r) {
-        if (!grid.CellIs(1, r, "41")) continue;
-        if (!blocks.empty()) blocks.back().end = r;
-        // The row after the record 41 is read as its first record 42, whatever it holds.
-        const int keyRow = recordType == "41" ? r : r + 1;
-        std::string key = SortKeyText(grid.Cell(field, keyRow), form);
-        const std::int32_t number = IntOr(key);
-        blocks.push_back({r, rows, number, numeric ? std::string() : std::move(key)});
-    }
-    if (blocks.size() < 2) return;
+    std::vector<int> starts;
+    for (int r = 1; r < rows; ++r)
+        if (grid.CellIs(1, r, "41")) starts.push_back(r);
+    if (starts.size() < 2) return;
 
-    std::stable_sort(blocks.begin(), blocks.end(), [&](const Block& a, const Block& b) {
-        if (numeric) return ascending ? a.number < b.number : a.number > b.number;
-        return ascending ? a.text < b.text : a.text > b.text;
-    });
-    const int first = std::min_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
-                          return a.first < b.first;
-                      })->first;
+    // The row after the record 41 is read as its first record 42, whatever it holds.
+    const auto keyText = [&](int start) {
+        return SortKeyText(grid.Cell(field, recordType == "41" ? start : start + 1), form);
+    };
     std::vector<int> order;
-    order.reserve(static_cast<std::size_t>(rows - first));
-    for (const Block& b : blocks)
-        for (int r = b.first; r < b.end; ++r) order.push_back(r);
-    grid.ReorderRows(first, order);
+    if (numeric) {
+        std::vector<std::int32_t> keys(starts.size());
+        for (std::size_t b = 0; b < starts.size(); ++b) keys[b] = IntOr(keyText(starts[b]));
+        order = StableOrder(keys, ascending);
+    } else {
+        std::vector<std::string> keys(starts.size());
+        for (std::size_t b = 0; b < starts.size(); ++b) keys[b] = keyText(starts[b]);
+        order = StableOrder(keys, ascending);
+    }
+
+    // Each block runs to the next record 41; the last one to the end of the table.
+    std::vector<int> rowsInOrder;
+    rowsInOrder.reserve(static_cast<std::size_t>(rows - starts.front()));
+    for (int b : order) {
+        const auto i = static_cast<std::size_t>(b);
+        const int end = i + 1 < starts.size() ? starts[i + 1] : rows;
+        for (int r = starts[i]; r < end; ++r) rowsInOrder.push_back(r);
+    }
+    grid.ReorderRows(starts.front(), rowsInOrder);
 }
 
 void SortByMenuItem(StringGrid& grid, const SortMenuItem& item) {

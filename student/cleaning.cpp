@@ -1,7 +1,7 @@
 #include "student/cleaning.h"
 
+#include <algorithm>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "common/text_utils.h"
@@ -23,21 +23,23 @@ constexpr std::size_t kComparedPrefix = 100;
 void TextImageLine(const StringGrid& grid, int row, std::vector<std::string_view>& cells, std::string& out) {
     out.clear();
     grid.RowCells(row, cells);
-    for (int c = 0; c < grid.ColCount(); ++c) {
-        if (c > 0) out += '\t';
-        const std::string_view cell =
-            static_cast<std::size_t>(c) < cells.size() ? cells[static_cast<std::size_t>(c)] : std::string_view{};
-        if (cell.find_first_of("\t\"") == std::string_view::npos) {
-            out += cell;
+    const std::size_t stored = std::min(cells.size(), static_cast<std::size_t>(grid.ColCount()));
+    for (std::size_t c = 0; c < stored; ++c) {
+        if (c > 0) out.push_back('\t');
+        const std::string_view cell = cells[c];
+        if (std::none_of(cell.begin(), cell.end(), [](char ch) { return ch == '\t' || ch == '"'; })) {
+            out.append(cell);
             continue;
         }
-        out += '"';
+        out.push_back('"');
         for (char ch : cell) {
-            if (ch == '"') out += '"';
-            out += ch;
+            if (ch == '"') out.push_back('"');
+            out.push_back(ch);
         }
-        out += '"';
+        out.push_back('"');
     }
+    // The empty cells after the stored ones.
+    out.append(static_cast<std::size_t>(std::max(grid.ColCount() - std::max<int>(static_cast<int>(stored), 1), 0)), '\t');
 }
 
 void MarkRows(std::vector<char>& drop, int first, int end) {
@@ -248,14 +250,20 @@ void Cleaning::Button15Click() {
     try {
         BusyCursor busy(form_.ui);
         SortStudentBlocks(grid, "42", 13, /*numeric=*/true, /*ascending=*/false, KeyForm::YearFirst);
+        // The sort moved the rows, not their bytes: laid out again in the new
+        // order, the walks below read memory in sequence.
+        grid.Compact();
+        // An RA stands for the first row that holds it; a flag on that row tells it is kept.
+        const ColumnIndex byRa(grid, 2, 1, /*trimmed=*/false);
+        std::vector<char> kept(static_cast<std::size_t>(grid.RowCount()), 0);
+        const auto raRow = [&](int r) { return grid.Cell(2, r).empty() ? -1 : byRa.First(grid.Cell(2, r)); };
         std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
-        std::unordered_set<std::string_view> kept;
         bool any = false;
         for (const StudentBlock& block : FindStudentBlocks(grid)) {
             bool repeated = false;
             for (int r = block.first + 1; r < block.end && !repeated; ++r) {
-                const std::string_view ra = grid.Cell(2, r);
-                repeated = !ra.empty() && kept.contains(ra);
+                const int ra = raRow(r);
+                repeated = ra >= 0 && kept[static_cast<std::size_t>(ra)];
             }
             if (repeated) {
                 MarkRows(drop, block.first, block.end);
@@ -263,7 +271,7 @@ void Cleaning::Button15Click() {
                 continue;
             }
             for (int r = block.first + 1; r < block.end; ++r)
-                if (!grid.Cell(2, r).empty()) kept.insert(grid.Cell(2, r));
+                if (const int ra = raRow(r); ra >= 0) kept[static_cast<std::size_t>(ra)] = 1;
         }
         if (any) {
             grid.DeleteRowsWhere(drop);

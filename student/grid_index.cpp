@@ -1,6 +1,7 @@
 #include "student/grid_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 #include "common/text_utils.h"
@@ -15,65 +16,62 @@ std::uint64_t HashOf(std::string_view text) { return std::hash<std::string_view>
 
 ColumnIndex::ColumnIndex(const StringGrid& grid, int col, int firstRow, bool trimmed)
     : grid_(grid), col_(col), trimmed_(trimmed) {
-    entries_.reserve(static_cast<std::size_t>(std::max(0, grid.RowCount() - firstRow)));
-    for (int r = std::max(firstRow, 0); r < grid.RowCount(); ++r) {
-        const std::string_view cell = grid.Cell(col, r);
-        entries_.emplace_back(HashOf(trimmed ? Trim(cell) : cell), r);
+    const int rows = grid.RowCount();
+    // Twice as many slots as rows keeps the chains short.
+    const std::uint64_t slots = std::bit_ceil(static_cast<std::uint64_t>(std::max(rows, 1)) * 2);
+    mask_ = slots - 1;
+    head_.assign(slots, -1);
+    next_.assign(static_cast<std::size_t>(std::max(rows, 0)), -1);
+    // From the last row up, so each chain lists its rows in row order.
+    for (int r = rows - 1; r >= std::max(firstRow, 0); --r) {
+        int& slot = head_[HashOf(KeyOf(r)) & mask_];
+        next_[static_cast<std::size_t>(r)] = slot;
+        slot = r;
     }
-    std::sort(entries_.begin(), entries_.end());
 }
 
-bool ColumnIndex::Matches(int row, std::string_view key) const {
+std::string_view ColumnIndex::KeyOf(int row) const {
     const std::string_view cell = grid_.Cell(col_, row);
-    return (trimmed_ ? Trim(cell) : cell) == key;
+    return trimmed_ ? Trim(cell) : cell;
 }
 
-auto ColumnIndex::Range(std::string_view key) const
-    -> std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator> {
-    const std::uint64_t h = HashOf(key);
-    const auto first = std::lower_bound(entries_.begin(), entries_.end(), Entry{h, -1});
-    auto last = first;
-    while (last != entries_.end() && last->first == h) ++last;
-    return {first, last};
-}
+int ColumnIndex::Head(std::string_view key) const { return head_[HashOf(key) & mask_]; }
 
 std::vector<int> ColumnIndex::Rows(std::string_view key) const {
     std::vector<int> rows;
-    const auto [first, last] = Range(key);
-    for (auto it = first; it != last; ++it)
-        if (Matches(it->second, key)) rows.push_back(it->second);
+    for (int r = Head(key); r >= 0; r = next_[static_cast<std::size_t>(r)])
+        if (KeyOf(r) == key) rows.push_back(r);
     return rows;
 }
 
 int ColumnIndex::First(std::string_view key) const {
-    const auto [first, last] = Range(key);
-    for (auto it = first; it != last; ++it)
-        if (Matches(it->second, key)) return it->second;
+    for (int r = Head(key); r >= 0; r = next_[static_cast<std::size_t>(r)])
+        if (KeyOf(r) == key) return r;
     return -1;
 }
 
 int ColumnIndex::Last(std::string_view key) const {
-    const auto [first, last] = Range(key);
-    for (auto it = last; it != first;) {
-        --it;
-        if (Matches(it->second, key)) return it->second;
-    }
-    return -1;
+    int last = -1;
+    for (int r = Head(key); r >= 0; r = next_[static_cast<std::size_t>(r)])
+        if (KeyOf(r) == key) last = r;
+    return last;
 }
 
 Field4Index::Field4Index(const StringGrid& grid) : grid_(grid), exact_(grid, 4, 1, /*trimmed=*/false) {
-    for (int r = 1; r < grid.RowCount(); ++r) byLength_.emplace_back(static_cast<int>(grid.Cell(4, r).size()), r);
-    std::sort(byLength_.begin(), byLength_.end(), std::greater<>());
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        const std::size_t length = grid.Cell(4, r).size();
+        if (length >= rowsByLength_.size()) rowsByLength_.resize(length + 1);
+        rowsByLength_[length].push_back(r);
+    }
 }
 
 std::vector<int> Field4Index::RowsContaining(std::string_view key) const {
     if (key.empty()) return {};
     std::vector<int> rows = exact_.Rows(key);
     const std::size_t exactCount = rows.size();
-    for (const auto& [length, row] : byLength_) {
-        if (static_cast<std::size_t>(length) <= key.size()) break;
-        if (Contains(grid_.Cell(4, row), key)) rows.push_back(row);
-    }
+    for (std::size_t length = key.size() + 1; length < rowsByLength_.size(); ++length)
+        for (int row : rowsByLength_[length])
+            if (Contains(grid_.Cell(4, row), key)) rows.push_back(row);
     if (rows.size() > exactCount) std::sort(rows.begin(), rows.end());
     return rows;
 }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "common/string_grid.h"
@@ -27,15 +26,16 @@ public:
     int Last(std::string_view key) const;
 
 private:
-    using Entry = std::pair<std::uint64_t, int>;  // (hash of the cell, row), sorted
-    std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator> Range(
-        std::string_view key) const;
-    bool Matches(int row, std::string_view key) const;
+    std::string_view KeyOf(int row) const;
+    // The first row of the key's chain; rows of one chain are in row order.
+    int Head(std::string_view key) const;
 
     const StringGrid& grid_;
     int col_;
     bool trimmed_;
-    std::vector<Entry> entries_;
+    std::uint64_t mask_ = 0;
+    std::vector<int> head_;  // per hash slot, the first row; -1 for none
+    std::vector<int> next_;  // per row, the next row of its slot; -1 at the end
 };
 
 // The rows of a RecordTable whose field 4 contains a key, any record type,
@@ -51,7 +51,7 @@ public:
 private:
     const StringGrid& grid_;
     ColumnIndex exact_;
-    std::vector<std::pair<int, int>> byLength_;  // (length of field 4, row), longest first
+    std::vector<std::vector<int>> rowsByLength_;  // rows by the length of their field 4, each in row order
 };
 
 }  // namespace quiralto::student

@@ -102,17 +102,17 @@ std::string MetabaseTab::Depurar() {
     // database (unlinked or graduated) goes; so does every entry that follows
     // one still open. Students without a CPF are not one another.
     if (cpfColumn >= 0) {
-        std::vector<int> byCpf;
+        // (CPF, row), sorted: the rows of one CPF together, in row order.
+        std::vector<std::pair<std::string_view, int>> byCpf;
         for (int r : rows)
-            if (!Trim(g.Cell(cpfColumn, r)).empty()) byCpf.push_back(r);
-        std::stable_sort(byCpf.begin(), byCpf.end(),
-                         [&](int a, int b) { return g.Cell(cpfColumn, a) < g.Cell(cpfColumn, b); });
+            if (!Trim(g.Cell(cpfColumn, r)).empty()) byCpf.emplace_back(g.Cell(cpfColumn, r), r);
+        std::sort(byCpf.begin(), byCpf.end());
         for (std::size_t first = 0; first < byCpf.size();) {
             std::size_t end = first + 1;
-            while (end < byCpf.size() && g.Cell(cpfColumn, byCpf[end]) == g.Cell(cpfColumn, byCpf[first])) ++end;
+            while (end < byCpf.size() && byCpf[end].first == byCpf[first].first) ++end;
             bool openAbove = false;
             for (std::size_t i = first; i < end; ++i) {
-                const int r = byCpf[i];
+                const int r = byCpf[i].second;
                 const bool ended = EndedInDatabase(g.Cell(situationColumn, r));
                 if (openAbove || (ended && i + 1 < end)) drop[static_cast<std::size_t>(r)] = 1;
                 openAbove = openAbove || !ended;

@@ -43,6 +43,9 @@ template <typename Step> void Reporting(UiPort& ui, Step step) {
 }  // namespace
 
 MetabaseTab::MetabaseTab(StudentForm& form) : form_(form) {
+    // Wide enough for the export's column titles.
+    SGMetaBase.SetDefaultColWidth(110);
+    SGMetaBase.SetColWidth(0, 110);
     EditRA1.Subscribe([this] { EditRA1Change(); });
 }
 
@@ -222,9 +225,17 @@ void MetabaseTab::UpdateSituations() {
         // Field 4 of the table does not change here: one index serves every export row.
         const Field4Index byCpf(table);
         const int rows = SGMetaBase.RowCount();
+        const auto showProgress = [&](int done) {
+            LBM.Set(ProgressText(done, rows - 1) + " - Casos: " + ToString(updated));
+        };
+        std::int64_t shownStep = -1;
         for (int d = 1; d < rows; ++d) {
             form_.ui.ProcessEvents();
-            LBM.Set(ProgressText(d, rows - 1) + " - Casos: " + ToString(updated));
+            // The label shows hundredths of a percent: it changes every few rows only.
+            if (const std::int64_t step = std::int64_t{d} * 10000 / (rows - 1); step != shownStep) {
+                shownStep = step;
+                showProgress(d);
+            }
             if (!SGMetaBase.CellIs(2, d, target)) continue;
             // As FindStudentByCpf: the last row whose field 4 holds the CPF.
             const std::vector<int> finds = byCpf.RowsContaining(Trim(RemoveAll(SGMetaBase.Cell(cpfColumn, d), '|')));
@@ -259,6 +270,7 @@ void MetabaseTab::UpdateSituations() {
             lookup.CopyStudentBlock(memo);
             ++updated;
         }
+        if (rows > 1) showProgress(rows - 1);
     }
     if (updated > 0) form_.MigrationSaved = false;
     form_.ui.SetClipboardText("Alunos atualizados: \r" + updatedList);

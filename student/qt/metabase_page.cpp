@@ -40,7 +40,7 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
-    // The export and what is read from it.
+    // The export: reading, cleaning, checking, and the query of one student.
     auto* buttons = new QWidget;
     auto* buttonsLayout = new QVBoxLayout(buttons);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
@@ -48,21 +48,21 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     run.OnClick(AddButton(reading, "Button2", "Ler Metabase"), [&m] { m.Button2Click(); });
     run.OnClick(AddButton(reading, "Button16", "Salvar"), [&m] { m.Button16Click(); });
     run.OnClick(AddButton(reading, "BtDepurar", "Depurar"), [&m] { m.BtDepurarClick(); });
-    reading->addSpacing(12);
-    bindings.Edit(m.EditRA1, AddEdit(reading, "EditRA1", 110));
-    run.OnClick(AddButton(reading, "Button5", "Consulta Situação"), [&m] { m.Button5Click(); });
-    QLineEdit* result = AddEdit(reading, "EdResult", 140);
-    result->setReadOnly(true);
-    bindings.Edit(m.EdResult, result);
+    run.OnClick(AddButton(reading, "btCodigoeMEC", "Confere CD e-MEC"), [&m] { m.btCodigoeMECClick(); });
+    run.OnClick(AddButton(reading, "Button9", "Corrigir Base DAA"), [&m] { m.Button9Click(); });
     reading->addStretch(1);
     buttonsLayout->addLayout(reading);
 
-    auto* checks = new QHBoxLayout;
-    run.OnClick(AddButton(checks, "btCodigoeMEC", "Confere CD e-MEC"), [&m] { m.btCodigoeMECClick(); });
-    run.OnClick(AddButton(checks, "Button9", "Corrigir Base DAA"), [&m] { m.Button9Click(); });
-    run.OnClick(AddButton(checks, "BtDesatualizar", "Gerar Desatualizado"), [&m] { m.BtDesatualizarClick(); });
-    checks->addStretch(1);
-    buttonsLayout->addLayout(checks);
+    auto* query = new QHBoxLayout;
+    bindings.Edit(m.EditRA1, AddEdit(query, "EditRA1", 120));
+    run.OnClick(AddButton(query, "Button5", "Consulta Situação"), [&m] { m.Button5Click(); });
+    QLineEdit* result = AddEdit(query, "EdResult", 160);
+    result->setReadOnly(true);
+    bindings.Edit(m.EdResult, result);
+    query->addStretch(1);
+    // Apart from the rest: it rewrites the migration file for the next census.
+    run.OnClick(AddButton(query, "BtDesatualizar", "Gerar Desatualizado"), [&m] { m.BtDesatualizarClick(); });
+    buttonsLayout->addLayout(query);
     bindings.Enabled(m.PanelEnabled, buttons);
     layout->addWidget(buttons);
 
@@ -82,15 +82,13 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     updateLayout->addWidget(overwrite);
     bindings.Check(m.RBSobrescrever, overwrite);
     run.OnClick(AddButton(updateLayout, "Button18", "Atualiza Cor/Raça"), [&m] { m.Button18Click(); });
-    updateLayout->addStretch(1);
-    bindings.Enabled(m.PAtualizar, update);
-    layout->addWidget(update);
-
     auto* progress = new QLabel;
     progress->setObjectName("LBM");
     progress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bindings.Label(m.LBM, progress);
-    layout->addWidget(progress);
+    updateLayout->addWidget(progress, 1);
+    bindings.Enabled(m.PAtualizar, update);
+    layout->addWidget(update);
 
     auto* group = new QGroupBox;
     group->setObjectName("GBMB");
