@@ -1,9 +1,18 @@
 // The record detail view: block finding, decoding, the student label,
 // colours, hints and the editing of the main grid.
+#include <ostream>
+
 #include "tests/student/student_fixture.h"
 
 namespace quiralto::student::testing {
 namespace {
+
+// Test names and failure messages show a case by its name.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr unsigned kLightYellow = 0xFFFF80;
 constexpr unsigned kRed = 0xFF0000;
@@ -43,6 +52,8 @@ struct BlockCase {
     int courseRow;
     std::string shownName;  // field 3 of the row shown in sgParte1
 };
+
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << "row " << c.row; }
 
 class BlockTest : public DetailViewTest, public ::testing::WithParamInterface<BlockCase> {};
 

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 
 #include "common/file_io.h"
 #include "common/ini_file.h"
@@ -13,6 +14,13 @@ namespace {
 
 using quiralto::testing::ReadAll;
 using quiralto::testing::Shown;
+
+// Test names and failure messages show a case by its name.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 int ThisYear() {
     const std::time_t now = std::time(nullptr);
