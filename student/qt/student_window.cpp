@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +116,12 @@ QWidget* StudentWindow::BuildLeftSide() {
     };
     mainGrid_->EditingDone = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualEditingDone(c, r); }); };
     mainGrid_->CellSelected = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualSelectCell(c, r); }); };
+    // Row numbers of a big file need more than the 35 pixels of the row-number column.
+    connect(&mainGrid_->Model(), &qt::GridTableModel::WidthsChanged, mainGrid_, [grid = mainGrid_] {
+        QHeaderView* rows = grid->verticalHeader();
+        const int needed = rows->fontMetrics().horizontalAdvance(QString::number(grid->model()->rowCount())) + 12;
+        if (rows->width() < needed) rows->setFixedWidth(needed);
+    });
     groupLayout->addWidget(mainGrid_, 1);
     layout->addWidget(group, 1);
     return side;
@@ -143,10 +150,12 @@ QWidget* StudentWindow::BuildTopPanel() {
 
     auto* labels = new QHBoxLayout;
     QLabel* file = StatusLabel("LbArquivo");
+    // The counts are read whole; a long file name gives way to them.
     QLabel* counts = StatusLabel("LbRegistro");
+    counts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labels->addWidget(file, 1);
-    labels->addWidget(counts, 1);
+    labels->addWidget(counts);
     layout->addLayout(labels);
 
     run_->OnClick(BtLerArqExport_, [this] {
