@@ -38,8 +38,9 @@ void TextImageLine(const StringGrid& grid, int row, std::vector<std::string_view
         }
         out.push_back('"');
     }
-    // The empty cells after the stored ones.
-    out.append(static_cast<std::size_t>(std::max(grid.ColCount() - std::max<int>(static_cast<int>(stored), 1), 0)), '\t');
+    // A tab before each empty cell after the stored ones.
+    const int emptyCells = grid.ColCount() - std::max<int>(static_cast<int>(stored), 1);
+    out.append(static_cast<std::size_t>(std::max(emptyCells, 0)), '\t');
 }
 
 void MarkRows(std::vector<char>& drop, int first, int end) {
@@ -148,12 +149,9 @@ int Cleaning::DeleteRepeatedBlocks() {
 
 // Every student looked up again by its CPF with the operation of the
 // "Busca Est." tab, as FindStudentByCpf would, student after student.
-void Cleaning::LookUpEveryStudentByCpf() {
+void Cleaning::LookUpEveryStudentByCpf(int operation) {
     StudentLookup& lookup = form_.lookup;
     if (!lookup.TableLoaded()) return;
-    const int operation = form_.batch.RGO.Get();
-    // Taking every student out of the table deserves the question the batch search asks.
-    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
     const StringGrid& grid = form_.sgAlunoAtual;
     const Field4Index byCpf(grid);
     std::string editCpf;
@@ -182,11 +180,16 @@ void Cleaning::BtExcluirDupClick() {
     const auto report = [&] {
         if (duplicates > 0) form_.ui.ShowMessage("Número de casos duplicados: " + ToString(duplicates));
     };
+    // Taking every student out of the table deserves the question the batch
+    // search asks; it comes before the work, not in the middle of it.
+    const int operation = form_.batch.RGO.Get();
+    const bool lookUp = operation != OpExtract || ConfirmExtraction(form_.ui);
     try {
         BusyCursor busy(form_.ui);
         duplicates = DeleteAdjacentDuplicates();
-        if (duplicates + DeleteRepeatedBlocks() > 0) TableChanged();
-        LookUpEveryStudentByCpf();
+        const int repeated = DeleteRepeatedBlocks();
+        if (duplicates + repeated > 0) TableChanged();
+        if (lookUp) LookUpEveryStudentByCpf(operation);
         form_.UpdateCounts();
         form_.RefreshSummary();
     } catch (...) {

@@ -33,7 +33,7 @@ private:
     // The steps of "Excluir Duplic."; each returns the rows it deleted.
     int DeleteAdjacentDuplicates();
     int DeleteRepeatedBlocks();
-    void LookUpEveryStudentByCpf();
+    void LookUpEveryStudentByCpf(int operation);
     // Copies into the found-records memo every student that has a record 42
     // meeting the test; returns the number of records that met it.
     template <typename Test> int CopyStudentsWhere(Test test);

@@ -6,6 +6,7 @@
 #include "common/grid_text.h"
 #include "common/text_utils.h"
 #include "student/grid_index.h"
+#include "student/long_run.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_report.h"
 #include "student/next_census.h"
@@ -17,19 +18,6 @@ namespace quiralto::student {
 namespace {
 
 constexpr std::string_view kSavedName = "MetaBaseAtualizado.csv";
-
-// Keeps a panel disabled while a run lasts and gives it back its state, also when the run fails.
-class Disabled {
-public:
-    explicit Disabled(FlagProperty& enabled) : enabled_(enabled), before_(enabled.Get()) { enabled_.Set(false); }
-    ~Disabled() { enabled_.Set(before_); }
-    Disabled(const Disabled&) = delete;
-    Disabled& operator=(const Disabled&) = delete;
-
-private:
-    FlagProperty& enabled_;
-    bool before_;
-};
 
 // Runs a step; data it cannot work with is reported and the step ends.
 template <typename Step> void Reporting(UiPort& ui, Step step) {
@@ -110,7 +98,7 @@ void MetabaseTab::Button2Click() {
         form_.ui.OpenFile({"", "Dados|*.csv", form_.platform.ProgramFolder(), "SitacaoAtual2024.CSV"});
     if (!path) return;
     {
-        Disabled panel(PanelEnabled);
+        DisabledPanel panel(PanelEnabled);
         BusyCursor busy(form_.ui);
         try {
             LoadCsvIntoGrid(SGMetaBase, *path, ',', /*titleRow=*/true);
@@ -188,8 +176,8 @@ void MetabaseTab::btCodigoeMECClick() {
         form_.errors.MmErros2.AppendLines(wrong);
         std::string message = "Concluído! ";
         if (!wrong.empty())
-            message += "\r\rTotal de alunos com código eMEC errados: " + ToString(static_cast<std::int64_t>(wrong.size())) +
-                       "\r" + "Lista de RAs na aba \"Erros\"";
+            message += "\r\rTotal de alunos com código eMEC errados: " + std::to_string(wrong.size()) + "\r" +
+                       "Lista de RAs na aba \"Erros\"";
         form_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
     });
 }
@@ -197,7 +185,7 @@ void MetabaseTab::btCodigoeMECClick() {
 // ---------------------------------------------------------------- updates of the RecordTable
 
 void MetabaseTab::BtSitClick() {
-    Disabled panel(PAtualizar);
+    DisabledPanel panel(PAtualizar);
     Reporting(form_.ui, [&] { UpdateSituations(); });
 }
 
@@ -237,12 +225,14 @@ void MetabaseTab::UpdateSituations() {
                 showProgress(d);
             }
             if (!SGMetaBase.CellIs(2, d, target)) continue;
-            // As FindStudentByCpf: the last row whose field 4 holds the CPF.
-            const std::vector<int> finds = byCpf.RowsContaining(Trim(RemoveAll(SGMetaBase.Cell(cpfColumn, d), '|')));
+            // As FindStudentByCpf: the last row whose field 4 holds the CPF. Only
+            // a record 41 with its record 42 is a student whose fields may be written.
+            const std::string cpf = TrimCopy(RemoveAll(SGMetaBase.Cell(cpfColumn, d), '|'));
+            const std::vector<int> finds = byCpf.RowsContaining(cpf);
             const int student = finds.empty() ? 0 : finds.back();
             int course = student + 1;
             if (student > 0 && table.CellIs(7, course, "5")) ++course;
-            if (student == 0 || course >= table.RowCount()) {
+            if (student == 0 || !table.CellIs(1, student, "41") || !table.CellIs(1, course, "42")) {
                 ++notFound;
                 continue;
             }
@@ -286,7 +276,7 @@ void MetabaseTab::UpdateSituations() {
 }
 
 void MetabaseTab::Button18Click() {
-    Disabled panel(PAtualizar);
+    DisabledPanel panel(PAtualizar);
     Reporting(form_.ui, [&] { UpdateRaces(); });
 }
 

@@ -15,7 +15,8 @@ public:
     RowEdit(StringGrid& grid, int row) : grid_(grid), row_(row) { grid.RowCells(row, cells_); }
 
     std::string_view Get(int col) const {
-        return static_cast<std::size_t>(col) < cells_.size() ? cells_[static_cast<std::size_t>(col)] : std::string_view{};
+        const auto c = static_cast<std::size_t>(col);
+        return c < cells_.size() ? cells_[c] : std::string_view{};
     }
     // The text must stay alive until Commit(); the column must exist in the grid.
     void Set(int col, std::string_view text) {

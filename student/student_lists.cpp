@@ -73,11 +73,11 @@ void StudentLists::Button10Click() {
     if (answer == Answer::Yes) {
         const StringGrid& grid = form_.sgAlunoAtual;
         std::vector<std::string> cpfs;
-        std::string_view cpf;
+        int student = 0;
         for (int r = 1; r < grid.RowCount(); ++r) {
-            if (grid.CellIs(1, r, "41")) cpf = grid.Cell(4, r);
-            else if (grid.CellIs(1, r, "42") && (grid.CellIs(7, r, "2") || grid.CellIs(7, r, "3")))
-                cpfs.emplace_back(cpf);
+            if (grid.CellIs(1, r, "41")) student = r;
+            else if (student > 0 && grid.CellIs(1, r, "42") && (grid.CellIs(7, r, "2") || grid.CellIs(7, r, "3")))
+                cpfs.emplace_back(grid.Cell(4, student));
         }
         AppendToFoundRecords(cpfs);
     }

@@ -77,8 +77,8 @@ TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
     const std::vector<std::pair<std::string, std::string>> expected = {{"0", "0"}, {"1", "0"}, {"", ""}, {"", ""}};
     for (int i = 0; i < 4; ++i) {
         const int row = 2 + 2 * i;
-        EXPECT_EQ(std::make_pair(table.CellText(10, row), table.CellText(11, row)), expected[static_cast<std::size_t>(i)])
-            << "row " << row;
+        const auto fields = std::make_pair(table.CellText(10, row), table.CellText(11, row));
+        EXPECT_EQ(fields, expected[static_cast<std::size_t>(i)]) << "row " << row;
     }
     EXPECT_FALSE(form.MigrationSaved);
     EXPECT_TRUE(ui.shown.empty());

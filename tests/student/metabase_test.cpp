@@ -426,7 +426,8 @@ TEST_F(MetabaseTest, TheDatabaseReportCountsEverySectionAndItsTotalIsTheirSum) {
     EXPECT_NE(report.find("\r\nBrasileiros sem tipo de escola (2 casos):\r\nP1\r\nP2\r\n"), std::string::npos)
         << report;
     EXPECT_NE(report.find("\r\nCor/raça \"não declarado\" (1 casos):\r\nP7\r\n"), std::string::npos);
-    EXPECT_TRUE(report.ends_with("Alunos com inconsitência no CPF só serão encontrados na ocasião de envio para o INEP"));
+    EXPECT_TRUE(
+        report.ends_with("Alunos com inconsitência no CPF só serão encontrados na ocasião de envio para o INEP"));
 }
 
 TEST(DatabaseReport, SectionsWhoseColumnsAreMissingAreLeftOut) {
