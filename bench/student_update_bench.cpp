@@ -67,42 +67,32 @@ int main(int argc, char** argv) {
     const StringGrid& table = form.sgAlunoAtual;
     ListTheFilesCourses(form.courses.SGCursosEMEC, table);
 
-    bench::Stopwatch summary;
-    form.RefreshSummary();
-    bench::Report("summary", summary.Seconds());
+    // Every question is answered Yes.
+    const auto time = [&ui](const char* name, const auto& operation) {
+        ui.answers = {Answer::Yes};
+        bench::Stopwatch watch;
+        operation();
+        bench::Report(name, watch.Seconds());
+    };
+    time("summary", [&] { form.RefreshSummary(); });
+    time("course_counts", [&] { form.courses.BtContagemClick(); });
 
-    bench::Stopwatch counts;
-    form.courses.BtContagemClick();
-    bench::Report("course_counts", counts.Seconds());
+    UpdateTab& update = form.update;
+    FillGroupList(update.SGCorrigir, table, false, "1");
+    time("group_update_ra_10k", [&] { update.GroupUpdate(51, RecordKind::Course, update.NormalizeGroupList()); });
+    FillGroupList(update.SGCorrigir, table, true, "3");
+    time("group_update_cpf_10k", [&] { update.GroupUpdate(7, RecordKind::Personal, update.NormalizeGroupList()); });
 
-    FillGroupList(form.update.SGCorrigir, table, false, "1");
-    ui.answers = {Answer::Yes};
-    bench::Stopwatch byRa;
-    form.update.GroupUpdate(51, RecordKind::Course, form.update.NormalizeGroupList());
-    bench::Report("group_update_ra_10k", byRa.Seconds());
-
-    FillGroupList(form.update.SGCorrigir, table, true, "3");
-    ui.answers = {Answer::Yes};
-    bench::Stopwatch byCpf;
-    form.update.GroupUpdate(7, RecordKind::Personal, form.update.NormalizeGroupList());
-    bench::Report("group_update_cpf_10k", byCpf.Seconds());
-
-    form.update.EdRegistro.Set("42");
-    form.update.EdCampo.Set("9");
-    form.update.EdValor.Set("1");
-    ui.answers = {Answer::Yes};
-    bench::Stopwatch all;
-    form.update.BtAtualizarClick();
-    bench::Report("field_update_all", all.Seconds());
+    update.EdRegistro.Set("42");
+    update.EdCampo.Set("9");
+    update.EdValor.Set("1");
+    time("field_update_all", [&] { update.BtAtualizarClick(); });
 
     form.copy.EdRegistro1.Set("42");
     form.copy.EdCampo1.Set("7");
     form.copy.EdAtual1.Set("6");
-    ui.answers = {Answer::Yes};
-    bench::Stopwatch copy;
-    form.copy.BtCopiarClick();
-    bench::Report("copy_graduates", copy.Seconds());
+    time("copy_graduates", [&] { form.copy.BtCopiarClick(); });
 
-    const std::string updated = form.update.LB3.Get();
-    return updated.empty() ? 1 : 0;
+    // The group updates found their students.
+    return update.LB3.Get().empty() ? 1 : 0;
 }

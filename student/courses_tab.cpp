@@ -101,6 +101,9 @@ int CompareCourseCells(std::string_view a, std::string_view b) {
     return na ? 0 : CompareIgnoreCase(a, b);
 }
 
+// Room for the code, degree, modality, name and place of a course; a list loaded later keeps it.
+CoursesTab::CoursesTab(StudentForm& form) : form_(form) { SGCursosEMEC.SetColWidths({70, 90, 90, 220, 140}); }
+
 void CoursesTab::BtContagemClick() {
     const std::vector<std::string> notFound =
         CountStudentsPerCourse(SGCursosEMEC, form_.sgAlunoAtual, form_.CensusYear);

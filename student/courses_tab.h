@@ -47,7 +47,7 @@ int CompareCourseCells(std::string_view a, std::string_view b);
 
 class CoursesTab {
 public:
-    explicit CoursesTab(StudentForm& form) : form_(form) {}
+    explicit CoursesTab(StudentForm& form);
 
     StringGrid SGCursosEMEC{5, 2, 0, 1};
     TextProperty EdLocalizaCurso;  // "Localizar curso (código):"

@@ -139,6 +139,7 @@ void CleanPastedKeys(StringGrid& list) {
 
 UpdateTab::UpdateTab(StudentForm& form) : SGCorrigir(3, 1, 0, 1), form_(form) {
     SetTitles(SGCorrigir);
+    SGCorrigir.SetColWidths({130, 130, 130});
     CBDadosPessoais.Subscribe([this] { CBDadosPessoaisChange(); });
     CBCampoCurso.Subscribe([this] { CBCampoCursoChange(); });
     LoadAreaTable();

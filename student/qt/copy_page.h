@@ -10,7 +10,6 @@
 namespace quiralto::student {
 
 class CopyPage : public QWidget {
-    Q_OBJECT
 public:
     CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };

@@ -1,4 +1,4 @@
-// Tab "Dados gerais": the summary of the loaded file.
+// Tab "Dados gerais": the summary of the loaded file and its two lists.
 #pragma once
 
 #include <QWidget>
@@ -10,7 +10,6 @@
 namespace quiralto::student {
 
 class SummaryPage : public QWidget {
-    Q_OBJECT
 public:
     SummaryPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };

@@ -1,18 +1,30 @@
-// Tab "Atualiza": bulk field update.
+// Tab "Atualiza": the group update, the field update of every record and the
+// group "Casos específicos".
 #pragma once
 
 #include <QWidget>
 
 #include "common/qt/bindings.h"
+#include "common/qt/grid_view.h"
 #include "common/qt/handler_runner.h"
 #include "student/student_form.h"
+
+class QBoxLayout;
 
 namespace quiralto::student {
 
 class UpdatePage : public QWidget {
-    Q_OBJECT
 public:
     UpdatePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+
+    qt::GridView* List() { return SGCorrigir_; }
+
+private:
+    QWidget* BuildGroupUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
+    QWidget* BuildFieldUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
+    QWidget* BuildSpecificCases(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
+
+    qt::GridView* SGCorrigir_ = nullptr;
 };
 
 }  // namespace quiralto::student

@@ -1,0 +1,33 @@
+// Builders of the controls of the "Cópia", "Atualiza", "Cursos" and "Dados
+// gerais" pages: named buttons, edits with their label on the left, labels
+// that follow a caption of the form, and read-only memos.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "common/memo_model.h"
+#include "common/observable.h"
+#include "common/qt/bindings.h"
+
+class QBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace quiralto::student {
+
+QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption);
+// A label ("Campo:") and its edit, bound to the text; width 0 lets the edit
+// stretch. The hint shows over both.
+QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char* objectName, TextProperty& text,
+                           qt::Bindings& bindings, int width = 0, const QString& hint = {});
+QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, qt::Bindings& bindings);
+// A memo without word wrap, bound to the model.
+QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, qt::Bindings& bindings, bool readOnly);
+// Runs `handler` whenever the widget gets the keyboard focus.
+void OnFocusIn(QWidget* widget, std::function<void()> handler);
+
+}  // namespace quiralto::student
