@@ -1,14 +1,15 @@
 #include "student/update_tab.h"
 
 #include <algorithm>
-#include <functional>
 #include <utility>
 
 #include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
+#include "student/grid_index.h"
 #include "student/long_run.h"
+#include "student/row_edit.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
@@ -24,9 +25,9 @@ void SetTitles(StringGrid& list) {
 }
 
 // A graduated student has completed the whole workload of the course.
-void MarkGraduated(StringGrid& table, int row) {
-    table.SetCell(57, row, std::string(table.Cell(56, row)));
-    table.SetCell(9, row, "1");
+void MarkGraduated(RowEdit& record) {
+    record.Set(57, record.Get(56));
+    record.Set(9, "1");
 }
 
 // The students of the RecordTable by the keys of a group list, indexed once
@@ -38,27 +39,21 @@ void MarkGraduated(StringGrid& table, int row) {
 // course code or of another CPF must not send a value into someone else's record.
 class StudentIndex {
 public:
-    StudentIndex(const StringGrid& table, bool byCpf) : table_(table), byCpf_(byCpf) {
-        const char* type = byCpf ? "41" : "42";
-        for (int r = 1; r < table.RowCount(); ++r)
-            if (table.CellIs(1, r, type)) entries_.emplace_back(Hash(KeyOf(r)), r);
-        std::sort(entries_.begin(), entries_.end());
-    }
+    StudentIndex(const StringGrid& table, bool byCpf)
+        : table_(table), byCpf_(byCpf), keys_(table, byCpf ? 4 : 2, 1, /*trimmed=*/byCpf) {}
 
     // The rows of the students' records 41, in table order.
     std::vector<int> Find(std::string_view key) const {
         std::vector<int> students;
-        const std::size_t h = Hash(key);
-        for (auto it = std::lower_bound(entries_.begin(), entries_.end(), std::make_pair(h, 0));
-             it != entries_.end() && it->first == h; ++it) {
-            if (KeyOf(it->second) != key) continue;
+        for (int row : keys_.Rows(key)) {
             if (byCpf_) {
-                students.push_back(it->second);
+                if (table_.CellIs(1, row, "41")) students.push_back(row);
                 continue;
             }
+            if (!table_.CellIs(1, row, "42")) continue;
             // The record 41 stands right above the record 42, or above the first
             // record 42 of an internal transfer.
-            for (int up = it->second - 1; up >= std::max(1, it->second - 2); --up) {
+            for (int up = row - 1; up >= std::max(1, row - 2); --up) {
                 if (table_.CellIs(1, up, "41")) {
                     students.push_back(up);
                     break;
@@ -70,12 +65,9 @@ public:
     }
 
 private:
-    static std::size_t Hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
-    std::string_view KeyOf(int row) const { return byCpf_ ? Trim(table_.Cell(4, row)) : table_.Cell(2, row); }
-
     const StringGrid& table_;
     bool byCpf_;
-    std::vector<std::pair<std::size_t, int>> entries_;  // (hash of the key, row), sorted
+    ColumnIndex keys_;  // CPFs (field 4) trimmed, or RAs (field 2) as written
 };
 
 // The record of a located student that a group update writes into: the
@@ -92,31 +84,31 @@ int TargetRow(const StringGrid& table, int student, RecordKind kind) {
 
 std::optional<int> FieldNumberOf(std::string_view choice) { return ParseInt32(Trim(choice.substr(0, 3))); }
 
-void ApplyCourseSideRules(StringGrid& table, int row, int field, std::string_view value) {
+void ApplyCourseSideRules(RowEdit& record, int field, std::string_view value) {
     switch (field) {
         case 49:
         case 51:
         case 53:
         case 55:  // a grant: research, extension, monitoring, internship
             if (value != "1") return;
-            table.SetCell(47, row, "1");
+            record.Set(47, "1");
             for (int activity : {48, 50, 52, 54})
-                if (table.Cell(activity, row).empty()) table.SetCell(activity, row, "0");
-            table.SetCell(field - 1, row, "1");
-            table.SetCell(field, row, "1");
+                if (record.Get(activity).empty()) record.Set(activity, "0");
+            record.Set(field - 1, "1");
+            record.Set(field, "1");
             return;
         case 26:  // mobility in the country
-            table.SetCell(27, row, "");
-            table.SetCell(25, row, "1");
-            table.SetCell(24, row, "1");
+            record.Set(27, "");
+            record.Set(25, "1");
+            record.Set(24, "1");
             return;
         case 27:  // international mobility
-            table.SetCell(26, row, "");
-            table.SetCell(25, row, "2");
-            table.SetCell(24, row, "1");
+            record.Set(26, "");
+            record.Set(25, "2");
+            record.Set(24, "1");
             return;
         case 7:
-            if (value == "6") MarkGraduated(table, row);
+            if (value == "6") MarkGraduated(record);
             return;
         default: return;
     }
@@ -169,10 +161,12 @@ void UpdateTab::BtAtualizarClick() {
             const std::string_view cell = table.Cell(*field, r);
             if (cell == value || !table.CellIs(1, r, type)) continue;
             if (current.empty() || cell == current) {
-                table.SetCell(*field, r, value);
+                RowEdit record(table, r);
+                record.Set(*field, value);
+                if (graduating) MarkGraduated(record);
+                record.Commit();
                 ++count;
                 form_.MigrationSaved = false;
-                if (graduating) MarkGraduated(table, r);
             }
             if (workloadField && IntOr(table.Cell(57, r)) >= IntOr(table.Cell(56, r)))
                 workload.append(table.Cell(2, r)).append("\r");
@@ -285,8 +279,10 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             list.SetCell(ColOutcome, r, kUpdated);
             LB3.Set("Casos Atualizados: " + std::to_string(++updated));
             form_.FoundMemoSaved = false;
-            table.SetCell(field, target, value);
-            if (kind == RecordKind::Course) ApplyCourseSideRules(table, target, field, value);
+            RowEdit record(table, target);
+            record.Set(field, value);
+            if (kind == RecordKind::Course) ApplyCourseSideRules(record, field, value);
+            record.Commit();
             lookup.CurrentStudentRow = student;
             lookup.CopyStudentBlock(form_.search.MmExtracao);
             form_.MigrationSaved = false;
@@ -374,9 +370,11 @@ void UpdateTab::BtABIClick(const AreaEntry& entry) {
         if (!table.CellIs(1, r, "42") || !isSource(table.Cell(4, r))) continue;
         if (table.CellIs(22, r, "1") || !table.CellIs(13, r, entryCode)) continue;
         if (IntOr(table.Cell(57, r)) >= entry.workloadThreshold) continue;
-        table.SetCell(4, r, entry.targetCode);
-        table.SetCell(11, r, "");
-        table.SetCell(10, r, "");
+        RowEdit record(table, r);
+        record.Set(4, entry.targetCode);
+        record.Set(11, "");
+        record.Set(10, "");
+        record.Commit();
         moved.append(table.Cell(2, r)).append("\r\n");
     }
     if (moved.empty()) return;
@@ -397,9 +395,10 @@ void UpdateTab::Button17Click() {
     bool changed = false;
     for (int r = 1; r < table.RowCount(); ++r) {
         if (!table.CellIs(1, r, "42") || !isTarget(table.Cell(4, r))) continue;
-        changed = changed || !table.Cell(11, r).empty() || !table.Cell(10, r).empty();
-        table.SetCell(11, r, "");
-        table.SetCell(10, r, "");
+        RowEdit record(table, r);
+        record.Set(11, "");
+        record.Set(10, "");
+        changed = record.Commit() || changed;
     }
     if (!changed) return;
     form_.MigrationSaved = false;

@@ -12,6 +12,7 @@
 #include "common/observable.h"
 #include "common/string_grid.h"
 #include "student/area_table.h"
+#include "student/row_edit.h"
 #include "student/title_sort.h"
 
 namespace quiralto::student {
@@ -36,10 +37,10 @@ inline constexpr std::string_view kChooseField = "Selecione o campo";
 // The field number of a choice: its first three characters read as a whole number.
 std::optional<int> FieldNumberOf(std::string_view choice);
 
-// What else changes in a student's record 42 (at `row`) once a group update
-// wrote `value` into `field`: a grant marks its activity and the
-// extracurricular flag, a mobility its kind, a graduation the workload.
-void ApplyCourseSideRules(StringGrid& table, int row, int field, std::string_view value);
+// What else changes in a student's record 42 once a group update wrote
+// `value` into `field`: a grant marks its activity and the extracurricular
+// flag, a mobility its kind, a graduation the workload.
+void ApplyCourseSideRules(RowEdit& record, int field, std::string_view value);
 
 // A pasted list: with a "[" in the first key every key becomes the text
 // between its brackets; the rows are sorted by key; each key is kept once
