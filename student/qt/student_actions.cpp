@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QtGlobal>
 #include <algorithm>
@@ -47,11 +48,16 @@ const Handler kSortHandlers[] = {
 };
 static_assert(std::size(kSortHandlers) == std::size(kSortMenu));
 
-// The "Busca" page, by its tab's caption.
+// The "Busca" page, by its tab's caption (inside the scroll area that holds it, if any).
 QWidget* SearchPage(QWidget& window) {
-    for (auto* tabs : window.findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == "Busca") return tabs->widget(i);
+    for (auto* tabs : window.findChildren<QTabWidget*>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->tabText(i) != "Busca") continue;
+            QWidget* page = tabs->widget(i);
+            if (auto* scroll = qobject_cast<QScrollArea*>(page); scroll && scroll->widget()) return scroll->widget();
+            return page;
+        }
+    }
     return nullptr;
 }
 
