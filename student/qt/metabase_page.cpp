@@ -12,17 +12,11 @@
 
 #include "common/qt/grid_view.h"
 #include "common/qt/text_conv.h"
+#include "student/qt/page_widgets.h"
 
 namespace quiralto::student {
 
 namespace {
-
-QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const char* caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    layout->addWidget(button);
-    return button;
-}
 
 QLineEdit* AddEdit(QBoxLayout* layout, const char* objectName, int width) {
     auto* edit = new QLineEdit;
@@ -82,11 +76,8 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     updateLayout->addWidget(overwrite);
     bindings.Check(m.RBSobrescrever, overwrite);
     run.OnClick(AddButton(updateLayout, "Button18", "Atualiza Cor/Raça"), [&m] { m.Button18Click(); });
-    auto* progress = new QLabel;
-    progress->setObjectName("LBM");
-    progress->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    bindings.Label(m.LBM, progress);
-    updateLayout->addWidget(progress, 1);
+    AddBoundLabel(updateLayout, "LBM", m.LBM, bindings);
+    updateLayout->addStretch(1);
     bindings.Enabled(m.PAtualizar, update);
     layout->addWidget(update);
 
