@@ -102,7 +102,7 @@ int CompareCourseCells(std::string_view a, std::string_view b) {
 }
 
 // Room for the code, degree, modality, name and place of a course; a list loaded later keeps it.
-CoursesTab::CoursesTab(StudentForm& form) : form_(form) { SGCursosEMEC.SetColWidths({70, 90, 90, 220, 140}); }
+CoursesTab::CoursesTab(StudentForm& form) : form_(form) { SGCursosEMEC.SetColWidths({60, 75, 65, 160, 100}); }
 
 void CoursesTab::BtContagemClick() {
     const std::vector<std::string> notFound =

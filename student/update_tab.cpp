@@ -246,7 +246,8 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
         // "Extrair" would take the student out of the table it is updated in:
         // during a group update it only locates.
         const bool copyFound = form_.batch.RGO.Get() == OpCopy;
-        const int fieldCount = std::max(field, kind == RecordKind::Course ? 57 : 0);
+        // A table narrower than the fields written holds no student to update.
+        const bool fieldsFit = table.ColCount() > std::max(field, kind == RecordKind::Course ? 57 : 0);
         ProgressLabel progress(LB2, list.RowCount() - first);
         for (int r = first; r < list.RowCount(); ++r) {
             ui.ProcessEvents();
@@ -255,11 +256,12 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             if (value.empty()) value = "1";
             const std::string lookupKey =
                 keysAreCpf ? TrimCopy(RemoveAll(key, '|')) : UpperCase(Trim(RemoveAll(key, '|')));
-            const std::vector<int> found =
-                table.ColCount() > fieldCount ? students.Find(lookupKey) : std::vector<int>{};
-            for (int student : found) {
-                lookup.CurrentStudentRow = student;
-                if (copyFound) lookup.CopyStudentBlock(form_.search.MmExtracao);
+            const std::vector<int> found = fieldsFit ? students.Find(lookupKey) : std::vector<int>{};
+            if (copyFound) {
+                for (int student : found) {
+                    lookup.CurrentStudentRow = student;
+                    lookup.CopyStudentBlock(form_.search.MmExtracao);
+                }
             }
             const int student = found.empty() ? 0 : found.back();
             const int target = student > 0 ? TargetRow(table, student, kind) : 0;
