@@ -1,6 +1,7 @@
 #include "student/student_lookup.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "common/text_utils.h"
 #include "student/student_form.h"
@@ -107,9 +108,13 @@ void StudentLookup::EndRun() {
     form_.UpdateCounts();
 }
 
-StudentLookup::Run::~Run() {
-    // The rows are deleted before anything can fail; a summary that cannot be
-    // refreshed keeps its old labels.
+StudentLookup::Run::~Run() noexcept(false) {
+    // Leaving on an error of its own, the run still deletes what it extracted
+    // (the blocks are in the memo already); that error is the one reported.
+    if (std::uncaught_exceptions() <= exceptions_) {
+        lookup_.EndRun();
+        return;
+    }
     try {
         lookup_.EndRun();
     } catch (...) {

@@ -11,9 +11,11 @@
 // gone, and the run deletes them all in one pass at its end, then refreshes
 // the summary and the counts once. Row numbers inside a run are grid rows
 // (marked rows included); CurrentStudentRow is brought to the final
-// numbering when the run ends. Outside a run every operation is a run of its own.
+// numbering when the run ends. Rows must not be inserted or deleted by other
+// means while a run lasts. Outside a run every operation is a run of its own.
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,13 +91,16 @@ public:
     // outermost one deletes the marked rows.
     class Run {
     public:
-        explicit Run(StudentLookup& lookup) : lookup_(lookup) { lookup_.BeginRun(); }
-        ~Run();
+        explicit Run(StudentLookup& lookup) : lookup_(lookup), exceptions_(std::uncaught_exceptions()) {
+            lookup_.BeginRun();
+        }
+        ~Run() noexcept(false);
         Run(const Run&) = delete;
         Run& operator=(const Run&) = delete;
 
     private:
         StudentLookup& lookup_;
+        int exceptions_;
     };
 
     // Walking the table inside a run, as if extracted rows were gone.
