@@ -65,14 +65,34 @@ Field4Index::Field4Index(const StringGrid& grid) : grid_(grid), exact_(grid, 4, 
     }
 }
 
-std::vector<int> Field4Index::RowsContaining(std::string_view key) const {
-    if (key.empty()) return {};
-    std::vector<int> rows = exact_.Rows(key);
-    const std::size_t exactCount = rows.size();
+std::vector<int> Field4Index::InLongerFields(std::string_view key) const {
+    std::vector<int> rows;
     for (std::size_t length = key.size() + 1; length < rowsByLength_.size(); ++length)
         for (int row : rowsByLength_[length])
             if (Contains(grid_.Cell(4, row), key)) rows.push_back(row);
-    if (rows.size() > exactCount) std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<int> Field4Index::RowsContaining(std::string_view key) const {
+    if (key.empty()) return {};
+    std::vector<int> rows = exact_.Rows(key);
+    std::size_t longer = 0;
+    for (std::size_t length = key.size() + 1; length < rowsByLength_.size(); ++length)
+        longer += rowsByLength_[length].size();
+    if (longer == 0) return rows;
+    // A few longer fields are tried again for each key; many, once per key.
+    constexpr std::size_t kWorthKeeping = 1024;
+    std::vector<int> inLonger;
+    if (longer < kWorthKeeping) {
+        inLonger = InLongerFields(key);
+    } else {
+        auto known = inLongerFields_.find(std::string(key));
+        if (known == inLongerFields_.end()) known = inLongerFields_.emplace(key, InLongerFields(key)).first;
+        inLonger = known->second;
+    }
+    if (inLonger.empty()) return rows;
+    rows.insert(rows.end(), inLonger.begin(), inLonger.end());
+    std::sort(rows.begin(), rows.end());
     return rows;
 }
 

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/string_grid.h"
@@ -42,6 +44,8 @@ private:
 // in table order: the matches of FindStudentByCpf. A field longer than the
 // key can hold it anywhere, so those rows are tried one by one; in a
 // well-formed file (eleven-digit CPFs, shorter course codes) there are none.
+// When many fields are longer than a key (a placeholder CPF such as "0"),
+// each key is tried against them once.
 class Field4Index {
 public:
     explicit Field4Index(const StringGrid& grid);
@@ -49,9 +53,12 @@ public:
     std::vector<int> RowsContaining(std::string_view key) const;  // none for an empty key
 
 private:
+    std::vector<int> InLongerFields(std::string_view key) const;
+
     const StringGrid& grid_;
     ColumnIndex exact_;
     std::vector<std::vector<int>> rowsByLength_;  // rows by the length of their field 4, each in row order
+    mutable std::unordered_map<std::string, std::vector<int>> inLongerFields_;  // by key
 };
 
 }  // namespace quiralto::student

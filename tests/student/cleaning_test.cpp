@@ -3,6 +3,7 @@
 // messages and the saved flags.
 #include <vector>
 
+#include "student/grid_index.h"
 #include "tests/student/student_fixture.h"
 
 namespace quiralto::student::testing {
@@ -205,6 +206,25 @@ TEST_F(CleaningTest, ExtractingEveryStudentIsConfirmedFirst) {
             EXPECT_EQ(table.RowCount(), 10);
             EXPECT_TRUE(found.Empty());
             EXPECT_TRUE(form.MigrationSaved);
+        }
+    }
+}
+
+// The index behind step 4 finds what a walk over field 4 finds, also for a
+// key that many longer fields hold.
+TEST(Field4Index, FindsEveryRowWhoseField4HoldsTheKeyInTableOrder) {
+    for (const int longFields : {3, 2000}) {
+        StringGrid g(5, 1, 1, 1);
+        const std::vector<std::string> values = {"0", "10", "0", "X0Y", "", "7"};
+        for (const auto& v : values) g.AppendRow({"", "42", "", "", v});
+        for (int i = 0; i < longFields; ++i) g.AppendRow({"", "42", "", "", "12345678901" + std::to_string(i % 10)});
+        const Field4Index index(g);
+        for (const std::string key : {"0", "10", "7", "X", "", "123456789010", "99"}) {
+            std::vector<int> walk;
+            for (int r = 1; r < g.RowCount(); ++r)
+                if (ContainsKey(g.Cell(4, r), key)) walk.push_back(r);
+            EXPECT_EQ(index.RowsContaining(key), walk) << key << " " << longFields;
+            EXPECT_EQ(index.RowsContaining(key), walk) << key << " again";
         }
     }
 }
