@@ -53,7 +53,14 @@ void GridView::UpdateHeaderVisibility() {
 void GridView::ApplyWidths() {
     applyingWidths_ = true;
     StringGrid& g = Grid();
-    if (g.FixedCols() > 0) verticalHeader()->setFixedWidth(std::max(g.ColWidth(0), 35));
+    if (g.FixedCols() > 0 || g.RowNumbering()) {
+        // The row-number column keeps its width unless the numbers of a big file need more.
+        QHeaderView* rows = verticalHeader();
+        const int digits = g.RowNumbering()
+                               ? rows->fontMetrics().horizontalAdvance(QString::number(model_->rowCount())) + 12
+                               : 0;
+        rows->setFixedWidth(std::max({g.ColWidth(0), 35, digits}));
+    }
     for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, g.ColWidth(model_->GridCol(c)));
     applyingWidths_ = false;
 }

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,12 +115,6 @@ QWidget* StudentWindow::BuildLeftSide() {
     };
     mainGrid_->EditingDone = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualEditingDone(c, r); }); };
     mainGrid_->CellSelected = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualSelectCell(c, r); }); };
-    // Row numbers of a big file need more than the 35 pixels of the row-number column.
-    connect(&mainGrid_->Model(), &qt::GridTableModel::WidthsChanged, mainGrid_, [grid = mainGrid_] {
-        QHeaderView* rows = grid->verticalHeader();
-        const int needed = rows->fontMetrics().horizontalAdvance(QString::number(grid->model()->rowCount())) + 12;
-        if (rows->width() < needed) rows->setFixedWidth(needed);
-    });
     groupLayout->addWidget(mainGrid_, 1);
     layout->addWidget(group, 1);
     return side;
