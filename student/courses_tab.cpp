@@ -69,7 +69,7 @@ std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const Strin
         if (field(14) == "1" || field(15) == "1" || field(16) == "1" || field(17) == "1") add(row, ColCvn);
     }
 
-    GridUpdate update(courses);
+    // Row by row, not as one reset: the officer's place in the list stays.
     courses.SetColCount(kCourseGridColumns);
     for (int c = ColTotal; c < kCourseGridColumns; ++c) {
         courses.SetColWidth(c, kCountWidth);
