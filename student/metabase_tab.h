@@ -19,8 +19,8 @@ class StudentForm;
 inline constexpr std::string_view kMetabaseCaption = "Metabase - Alunos";
 // The items of CBSit: the item's index + 1 is the INEP situation.
 inline constexpr const char* kSituationItems[] = {
-    "SITUAÇÃO",           "2-Cursando", "3-Matrícula trancada", "4-Desvinculado do curso", "5-Transferência Interna",
-    "6-Formado",          "7-Falecido",
+    "SITUAÇÃO",  "2-Cursando", "3-Matrícula trancada", "4-Desvinculado do curso", "5-Transferência Interna",
+    "6-Formado", "7-Falecido",
 };
 
 class MetabaseTab {
