@@ -24,6 +24,7 @@
 #include "student/qt/errors_page.h"
 #include "student/qt/metabase_page.h"
 #include "student/qt/search_page.h"
+#include "student/qt/student_actions.h"
 #include "student/qt/summary_page.h"
 #include "student/qt/update_page.h"
 
@@ -77,6 +78,7 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_->setChildrenCollapsible(false);
     setCentralWidget(PairSplitter2_);
     BuildMenu();
+    ConnectStudentActions(*this, *form_, *run_);
 
     // Asked from inside a handler: close once it has returned.
     form_->CloseRequested.Subscribe([this] {
