@@ -179,6 +179,31 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     }
     searches->setColumnStretch(0, 1);
     bottom->addLayout(searches);
+
+    // The student lists drawn from the file (and the out-of-date students).
+    struct ListButton {
+        const char* objectName;
+        const char* caption;
+        const char* hint;
+        std::function<void()> click;
+    };
+    const ListButton lists[] = {
+        {"BtJuntarCPF", "Listar CPFs", "Coleta os CPFs de todos os alunos de arquivos de exportação selecionados",
+         [&form] { form.lists.BtJuntarCPFClick(); }},
+        {"Button12", "Listar RAs", "", [&form] { form.lists.Button12Click(); }},
+        {"Button10", "Listar CPFs Matriculados", "", [&form] { form.lists.Button10Click(); }},
+        {"BtAlunosAtualizados", "Alunos Desatualizados", "Alunos que com a situação desatualizada. ",
+         [&form] { form.cleaning.BtAlunosAtualizadosClick(); }},
+    };
+    auto* listRow = new QHBoxLayout;
+    for (const ListButton& list : lists) {
+        QPushButton* button = Button(list.objectName, list.caption);
+        if (*list.hint) button->setToolTip(QString::fromUtf8(list.hint));
+        run.OnClick(button, list.click);
+        listRow->addWidget(button);
+    }
+    listRow->addStretch(1);
+    bottom->addLayout(listRow);
     layout->addWidget(panel5);
 
     run.OnClick(fixEol, [&s] { s.BrCorrigirMemoClick(); });

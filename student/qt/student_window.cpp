@@ -24,7 +24,6 @@
 #include "student/qt/errors_page.h"
 #include "student/qt/metabase_page.h"
 #include "student/qt/search_page.h"
-#include "student/qt/student_actions.h"
 #include "student/qt/summary_page.h"
 #include "student/qt/update_page.h"
 
@@ -78,7 +77,6 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_->setChildrenCollapsible(false);
     setCentralWidget(PairSplitter2_);
     BuildMenu();
-    ConnectStudentActions(*this, *form_, *run_);
 
     // Asked from inside a handler: close once it has returned.
     form_->CloseRequested.Subscribe([this] {
@@ -173,15 +171,27 @@ QWidget* StudentWindow::BuildCleaningPanel() {
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"BtCorrigirCasoLicenciatura", "Corrigir Licenc."}, {"BtExcluirLinha", "Excluir Linha"},
-        {"BtExcluirDup", "Excluir Duplic."},                {"BtExcluirErros", "Excluir Erros"},
-        {"BtExcluriDesvinc", "Excluir Desvinc."},           {"Button15", "Recentes"},
-        {"Button6", "Corrigir"},
+    StudentForm& f = *form_;
+    struct CleaningButton {
+        const char* objectName;
+        const char* caption;
+        std::function<void()> click;
+    };
+    const CleaningButton buttons[] = {
+        {"BtCorrigirCasoLicenciatura", "Corrigir Licenc.", [&f] { f.cleaning.BtClipboardCursosClick(); }},
+        {"BtExcluirLinha", "Excluir Linha", [&f] { f.cleaning.BtExcluirLinhaClick(); }},
+        {"BtExcluirDup", "Excluir Duplic.", [&f] { f.cleaning.BtExcluirDupClick(); }},
+        {"BtExcluirErros", "Excluir Erros", [&f] { f.cleaning.BtExcluirErrosClick(); }},
+        {"BtExcluriDesvinc", "Excluir Desvinc.", [&f] { f.cleaning.BtExcluriDesvincClick(); }},
+        {"Button15", "Recentes", [&f] { f.cleaning.Button15Click(); }},
+        {"Button6", "Corrigir", [&f] { f.cleaning.Button6Click(); }},
     };
     constexpr int kPerRow = 4;
-    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
-        layout->addWidget(NamedButton(buttons[i].first, buttons[i].second), i / kPerRow, i % kPerRow);
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
+        QPushButton* button = NamedButton(buttons[i].objectName, buttons[i].caption);
+        run_->OnClick(button, buttons[i].click);
+        layout->addWidget(button, i / kPerRow, i % kPerRow);
+    }
     return panel;
 }
 
@@ -233,13 +243,19 @@ QWidget* StudentWindow::BuildRightSide() {
 }
 
 void StudentWindow::BuildMenu() {
-    // The sort handlers come with the block sort.
-    QMenu* sort = menuBar()->addMenu("Ordenar por");
-    const std::pair<const char*, const char*> items[] = {
-        {"MenuItem2", "Código do Curso"},           {"MenuItem3", "ID do Aluno na IES"}, {"MenuItem4", "ID no INEP"},
-        {"MenuItem5", "Data de Ingresso no Curso"}, {"MenuItem6", "CH Cumprida"},
+    StudentForm& f = *form_;
+    BlockSort& sort = f.sort;
+    const std::function<void()> clicks[] = {
+        [&sort] { sort.MenuItem2Click(); }, [&sort] { sort.MenuItem3Click(); }, [&sort] { sort.MenuItem4Click(); },
+        [&sort] { sort.MenuItem5Click(); }, [&sort] { sort.MenuItem6Click(); },
     };
-    for (const auto& [name, caption] : items) sort->addAction(caption)->setObjectName(name);
+    static_assert(std::size(clicks) == std::size(kSortMenu));
+    QMenu* menu = menuBar()->addMenu("Ordenar por");
+    for (std::size_t i = 0; i < std::size(kSortMenu); ++i) {
+        QAction* action = menu->addAction(QString::fromUtf8(kSortMenu[i].caption));
+        action->setObjectName(kSortMenu[i].objectName);
+        connect(action, &QAction::triggered, this, [this, click = clicks[i]] { run_->Run(click); });
+    }
 }
 
 // ---------------------------------------------------------------- start and close

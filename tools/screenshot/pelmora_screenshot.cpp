@@ -1,7 +1,7 @@
 // Shows Pelmora's window with a migration file opened and one student
 // selected, and saves the window as a PNG.
 //
-//   pelmora-screenshot FILE.txt OUT.png [ROW]
+//   pelmora-screenshot FILE.txt OUT.png [ROW [TAB]]
 //
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
@@ -55,7 +56,7 @@ void Settle(int ms) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "Uso: pelmora-screenshot ARQUIVO.txt SAIDA.png [LINHA]\n");
+        std::fprintf(stderr, "Uso: pelmora-screenshot ARQUIVO.txt SAIDA.png [LINHA [ABA]]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -77,6 +78,18 @@ int main(int argc, char** argv) {
     }
     grid->setCurrentIndex(cell);
     Settle(300);
+    if (argc > 4) {
+        QTabWidget* tabs = window.Tabs();
+        const QString caption = QString::fromUtf8(argv[4]);
+        int tab = 0;
+        while (tab < tabs->count() && tabs->tabText(tab) != caption) ++tab;
+        if (tab == tabs->count()) {
+            std::fprintf(stderr, "A janela não tem a aba %s.\n", argv[4]);
+            return 1;
+        }
+        tabs->setCurrentIndex(tab);
+        Settle(300);
+    }
 
     if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "Não foi possível gravar %s.\n", argv[2]);

@@ -2,7 +2,7 @@
 # Saves a picture of Pelmora's window with a sample file open and a student
 # selected. Builds nothing: give it the build folder.
 #
-#   tools/screenshot/screenshot.sh build [docs/pelmora.png]
+#   tools/screenshot/screenshot.sh build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
 build=$(realpath "${1:?Uso: screenshot.sh PASTA_DO_BUILD [SAIDA.png]}")
@@ -16,12 +16,14 @@ trap 'rm -rf "$home"' EXIT
 docs="$home/Documents"
 mkdir -p "$docs/Quiralto" "$docs/Cursos_eMEC"
 mkdir -m 700 "$home/run"
-file="$home/alunos2024.txt"
+# The program starts on last year's census: the sample is of that year.
+year=$(( $(date +%Y) - 1 ))
+file="$home/alunos$year.txt"
 
 sample="$build/bin/quiralto-sample"
 if [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
-    "$sample" aluno --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+    "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 else
     # Two students by hand: record 41 has 23 fields, record 42 has 73.
     record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }
@@ -46,5 +48,5 @@ INI
 
 mkdir -p "$(dirname "$out")"
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
-    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" 3
+    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" 3 ${3:+"$3"}
 echo "$out"
