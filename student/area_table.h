@@ -1,6 +1,6 @@
 // The installation's area-of-entry table: which students of its area-of-entry
 // courses ("ABI") move to which specific course. Kept in the installed data
-// as "AreasIngresso.csv" (format in docs/student-data.md): a title line, then
+// as "AreasIngresso.csv" (format in the README): a title line, then
 // one entry a line: the caption of its button, the source course codes
 // separated by ";", the target course code and the workload threshold in hours.
 #pragma once
