@@ -5,7 +5,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "common/string_grid.h"
 
 namespace quiralto::bench {
 
@@ -31,6 +35,22 @@ inline double PeakMegabytes() {
 inline void Report(const std::string& name, double seconds) {
     std::printf("%s %.3f %.0f\n", name.c_str(), seconds, PeakMegabytes());
     std::fflush(stdout);
+}
+
+// The e-MEC course list of every course code a student table uses, so that
+// no course is reported missing; every `licentiateEvery`-th course is a
+// licentiate (0: none is).
+inline void ListTheFilesCourses(StringGrid& courses, const StringGrid& table, int licentiateEvery = 0) {
+    std::set<std::string> codes;
+    for (int r = 1; r < table.RowCount(); ++r)
+        if (table.CellIs(1, r, "42")) codes.emplace(table.Cell(4, r));
+    courses = StringGrid(5, 1, 0, 1);
+    courses.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município"});
+    int i = 0;
+    for (const std::string& code : codes) {
+        const bool licentiate = licentiateEvery > 0 && ++i % licentiateEvery == 0;
+        courses.AppendRow({code, licentiate ? "Licenciatura" : "Bacharelado", "Presencial", "CURSO", "Campus"});
+    }
 }
 
 }  // namespace quiralto::bench

@@ -25,18 +25,6 @@ namespace {
 
 const char* const kExportPath = "/tmp/student_cleaning_bench_metabase.csv";
 
-// The e-MEC course list of every course code the file uses, one in three a licentiate.
-void ListTheFilesCourses(StringGrid& courses, const StringGrid& table) {
-    std::set<std::string> codes;
-    for (int r = 1; r < table.RowCount(); ++r)
-        if (table.CellIs(1, r, "42")) codes.emplace(table.Cell(4, r));
-    courses = StringGrid(5, 1, 0, 1);
-    courses.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município"});
-    int i = 0;
-    for (const std::string& code : codes)
-        courses.AppendRow({code, ++i % 3 == 0 ? "Licenciatura" : "Bacharelado", "Presencial", "CURSO", "Campus"});
-}
-
 std::string SituationText(std::string_view code) {
     if (code == "3") return "Trancado";
     if (code == "4") return "Cancelado";
@@ -93,7 +81,7 @@ public:
         LoadLayoutTable(form_.detail.sgParte1, data_ + "/LeiauteParte1_Al2024.csv");
         LoadLayoutTable(form_.detail.SgParte2, data_ + "/LeiauteParte2_Al2024.csv");
         Reload();
-        ListTheFilesCourses(form_.courses.SGCursosEMEC, form_.sgAlunoAtual);
+        bench::ListTheFilesCourses(form_.courses.SGCursosEMEC, form_.sgAlunoAtual, 3);
     }
 
     StudentForm& Form() { return form_; }

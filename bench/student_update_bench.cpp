@@ -4,7 +4,6 @@
 // and by CPF, and the record copy.
 //   student_update_bench FILE
 #include <cstdio>
-#include <set>
 #include <string>
 
 #include "bench/bench_common.h"
@@ -20,17 +19,6 @@ using namespace quiralto::student;
 namespace {
 
 constexpr int kListKeys = 10'000;
-
-// The e-MEC course list of every course code the file uses, so that no
-// course is reported missing.
-void ListTheFilesCourses(StringGrid& courses, const StringGrid& table) {
-    std::set<std::string> codes;
-    for (int r = 1; r < table.RowCount(); ++r)
-        if (table.CellIs(1, r, "42")) codes.emplace(table.Cell(4, r));
-    courses = StringGrid(5, 1, 0, 1);
-    courses.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município"});
-    for (const std::string& code : codes) courses.AppendRow({code, "Bacharelado", "Presencial", "CURSO", "Campus"});
-}
 
 // A group list of kListKeys students spread over the file: their RAs
 // (field 2 of the record 42) or their CPFs (field 4 of the record 41).
@@ -65,7 +53,7 @@ int main(int argc, char** argv) {
     }
     form.CurrentFileName = "alunos.txt";
     const StringGrid& table = form.sgAlunoAtual;
-    ListTheFilesCourses(form.courses.SGCursosEMEC, table);
+    bench::ListTheFilesCourses(form.courses.SGCursosEMEC, table);
 
     // Every question is answered Yes.
     const auto time = [&ui](const char* name, const auto& operation) {

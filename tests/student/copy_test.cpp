@@ -4,12 +4,6 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 // Rows 1-2 ANA (race 1, course 1001), 3-5 BIA (race 2; a transfer from 1001 to 1002),
 // 6-7 CAIO (race 1, course 1002, suspended).
 const std::vector<std::string> kStudents = {

@@ -6,12 +6,6 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 // Counts of one course row: Total, CVN, CVR, CVE, Sit2 .. Sit7.
 using Counts = std::vector<std::string>;
 

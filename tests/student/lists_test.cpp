@@ -8,12 +8,6 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 std::string S41(const std::string& cpf) { return Rec("41", {{3, "ALUNO " + cpf}, {4, cpf}}); }
 std::string S42(const std::string& ra, const std::string& situation) { return Rec("42", {{2, ra}, {7, situation}}); }
 

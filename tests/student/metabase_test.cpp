@@ -14,12 +14,6 @@ namespace {
 
 using quiralto::testing::Shown;
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 std::string Lines(const std::string& title, const std::vector<std::string>& rows) {
     std::string text = title + "\r\n";
     for (const auto& r : rows) text += r + "\r\n";

@@ -9,12 +9,6 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string File(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 class SortTest : public StudentFixture {
 protected:
     // Field `field` of every row of the type, in table order.
@@ -39,7 +33,7 @@ protected:
 
 // Four students: B has a second record 42 (internal transfer).
 std::string MixedFile() {
-    return File({
+    return Migration({
         Rec("41", {{2, "300"}, {3, "A"}}),
         Rec("42", {{2, "7"}, {4, "50"}, {13, "012024"}, {57, "900"}}),
         Rec("41", {{2, "100"}, {3, "B"}}),
@@ -81,7 +75,7 @@ TEST_F(SortTest, EachMenuItemOrdersTheBlocksByItsFieldAndKeepsEveryRecord) {
 }
 
 TEST_F(SortTest, EntrySemesterSortsYearFirstAndLeavesTheFieldAsItWas) {
-    LoadTable(File({
+    LoadTable(Migration({
         Rec("41", {{3, "NEWER"}}), Rec("42", {{13, "012024"}}),
         Rec("41", {{3, "OLDER"}}), Rec("42", {{13, "022023"}}),
         Rec("41", {{3, "NONE"}}), Rec("42", {}),
@@ -94,7 +88,7 @@ TEST_F(SortTest, EntrySemesterSortsYearFirstAndLeavesTheFieldAsItWas) {
 }
 
 TEST_F(SortTest, KeysThatAreNotThirtyTwoBitIntegersSortAsZeroAndEqualKeysKeepTheirOrder) {
-    LoadTable(File({
+    LoadTable(Migration({
         Rec("41", {{2, "5"}, {3, "FIVE"}}), Rec("42", {}),
         Rec("41", {{2, "12345678901"}, {3, "LONG"}}), Rec("42", {}),
         Rec("41", {{2, ""}, {3, "EMPTY"}}), Rec("42", {}),
@@ -109,7 +103,7 @@ TEST_F(SortTest, KeysThatAreNotThirtyTwoBitIntegersSortAsZeroAndEqualKeysKeepThe
 }
 
 TEST_F(SortTest, RowsOutsideTheTwoRecordShapeAreNeitherLostNorRepeated) {
-    LoadTable(File({
+    LoadTable(Migration({
         Rec("42", {{2, "ORPHAN"}, {4, "99"}}),  // before any student: stays first
         Rec("41", {{3, "THREE"}}),
         Rec("42", {{4, "30"}}),

@@ -17,4 +17,10 @@ std::string Rec(const std::string& type, std::initializer_list<std::pair<int, st
     return line;
 }
 
+std::string Migration(const std::vector<std::string>& records) {
+    std::string text = "40|1234\r\n";
+    for (const auto& r : records) text += r + "\r\n";
+    return text;
+}
+
 }  // namespace quiralto::student::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/layout_table.h"
 #include "common/migration_table.h"
@@ -46,5 +47,8 @@ protected:
 // A record of the type with the given fields set (others empty), as many
 // fields as the current layout gives the type (23 for 41, 73 for 42).
 std::string Rec(const std::string& type, std::initializer_list<std::pair<int, std::string>> fields);
+
+// A migration file of institution 1234 with the given records, CR LF line ends.
+std::string Migration(const std::vector<std::string>& records);
 
 }  // namespace quiralto::student::testing

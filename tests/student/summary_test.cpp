@@ -5,12 +5,6 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 class SummaryTest : public StudentFixture {
 protected:
     const std::vector<std::string>& Memo() const { return form.summary.MmSituacao.Lines(); }

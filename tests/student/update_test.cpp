@@ -13,12 +13,6 @@ using quiralto::testing::Shown;
 
 constexpr const char* kValidCpf = "52998224725";
 
-std::string Migration(const std::vector<std::string>& records) {
-    std::string text = "40|1234\r\n";
-    for (const auto& r : records) text += r + "\r\n";
-    return text;
-}
-
 class UpdateTest : public StudentFixture {
 protected:
     UpdateTab& tab = form.update;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/string_grid.h"
+
 namespace quiralto::cli {
 
 // Thrown for a bad command line or a failed step; the message is printed on one line.
@@ -25,6 +27,13 @@ public:
 private:
     std::vector<std::string> args_;
 };
+
+// The table a program holds after opening the migration file at `path`;
+// `widest` (may be null) gets the field count of its widest record.
+StringGrid OpenTable(const std::string& path, int* widest = nullptr);
+// The RecordTable Pelmora holds after opening the student file at `path`:
+// a file of the previous layout adjusted.
+StringGrid OpenStudentTable(const std::string& path, bool federal);
 
 int RoundTrip(Arguments args);
 extern const char* const kRoundTripHelp;

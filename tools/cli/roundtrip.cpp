@@ -26,14 +26,6 @@ int LayoutFields(const std::string& folder, std::string_view file) {
     return ReadLayoutFieldCount(WithTrailingDelimiter(folder) + std::string(file));
 }
 
-StringGrid OpenTable(const std::string& path, int* widest) {
-    StringGrid grid;
-    MigrationRead read = ReadMigrationFile(path);
-    *widest = read.widestRecord;
-    LoadMigrationTable(grid, std::move(read));
-    return grid;
-}
-
 }  // namespace
 
 int RoundTrip(Arguments args) {
@@ -46,26 +38,23 @@ int RoundTrip(Arguments args) {
     const std::string& input = files[0];
     const std::string& output = files[1];
 
-    int widest = 0;
     if (module == "aluno") {
         const int n41 = LayoutFields(layouts, kLayoutStudent41);
         const int n42 = LayoutFields(layouts, kLayoutStudent42);
-        StringGrid grid = OpenTable(input, &widest);
-        if (IsPreviousStudentLayout(widest)) AdjustPreviousLayout(grid, federal);
-        if (grid.Cell(1, 0) == "40") RenumberTitleRow(grid);
+        const StringGrid grid = OpenStudentTable(input, federal);
         WriteMigrationFile(output, grid, StudentWriteRules(n41, n42), code);
     } else if (module == "docente") {
         const int f31 = LayoutFields(layouts, kLayoutTeacher31);
         const int f32 = LayoutFields(layouts, kLayoutTeacher32);
-        StringGrid grid = OpenTable(input, &widest);
+        StringGrid grid = OpenTable(input);
         if (grid.ColCount() <= kLegacyTeacherMaxColumns) UpgradeLegacyTeacherTable(grid, false);
         WriteMigrationFile(output, grid, TeacherWriteRules(f31, f32), code);
     } else if (module == "curso") {
         const int f21 = LayoutFields(layouts, kLayoutCourse21);
-        StringGrid grid = OpenTable(input, &widest);
+        StringGrid grid = OpenTable(input);
         WriteMigrationFile(output, grid, CourseWriteRules(f21), code);
     } else if (module == "laboratorio") {
-        StringGrid grid = OpenTable(input, &widest);
+        StringGrid grid = OpenTable(input);
         FillLaboratoryCodes(grid);
         WriteMigrationFile(output, grid, LaboratoryWriteRules(), code);
     } else {

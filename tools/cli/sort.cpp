@@ -35,13 +35,7 @@ int Sort(Arguments args) {
     const int n41 = ReadLayoutFieldCount(layouts + std::string(kLayoutStudent41));
     const int n42 = ReadLayoutFieldCount(layouts + std::string(kLayoutStudent42));
 
-    MigrationRead read = ReadMigrationFile(files[0]);
-    if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + files[0] + " está vazio"};
-    const bool previousLayout = IsPreviousStudentLayout(read.widestRecord);
-    StringGrid table;
-    LoadMigrationTable(table, std::move(read));
-    if (previousLayout) AdjustPreviousLayout(table, federal);
-    if (table.Cell(1, 0) == "40") RenumberTitleRow(table);
+    StringGrid table = OpenStudentTable(files[0], federal);
 
     student::SortByMenuItem(table, *item);
     WriteMigrationFile(files[1], table, StudentWriteRules(n41, n42), code);

@@ -34,24 +34,15 @@ int YearOption(Arguments& args) {
     return *year;
 }
 
-// The RecordTable Pelmora holds after opening the file.
-StringGrid OpenStudentTable(const std::string& path) {
-    MigrationRead read = ReadMigrationFile(path);
-    if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + path + " está vazio"};
-    const bool previousLayout = IsPreviousStudentLayout(read.widestRecord);
-    StringGrid table;
-    LoadMigrationTable(table, std::move(read));
-    // Whether the institution is a federal one changes only fields neither view reads.
-    if (previousLayout) AdjustPreviousLayout(table, /*federalInstitution=*/false);
-    return table;
-}
-
 }  // namespace
 
+// Whether the institution is a federal one changes only fields neither view
+// reads, so both open the file as a non-federal one.
 int Summary(Arguments args) {
     const int year = YearOption(args);
     const auto files = args.Operands(1);
-    for (const std::string& line : student::SummaryLines(OpenStudentTable(files[0]), year)) std::cout << line << "\n";
+    for (const std::string& line : student::SummaryLines(OpenStudentTable(files[0], /*federal=*/false), year))
+        std::cout << line << "\n";
     return 0;
 }
 
@@ -63,7 +54,7 @@ int CourseCounts(Arguments args) {
     StringGrid courses;
     LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
     const std::vector<std::string> notFound =
-        student::CountStudentsPerCourse(courses, OpenStudentTable(files[0]), year);
+        student::CountStudentsPerCourse(courses, OpenStudentTable(files[0], /*federal=*/false), year);
     std::string line;
     for (int r = 0; r < courses.RowCount(); ++r) {
         line.clear();

@@ -43,4 +43,15 @@ const Course& CoursePicker::pickOtherThan(Random& random, const Course& other) c
     }
 }
 
+std::vector<const Course*> CoursePicker::pickDistinct(Random& random, std::size_t wanted) const
+{
+    std::vector<const Course*> picked;
+    for (std::size_t attempt = 0; attempt < 2 * wanted && picked.size() < wanted; ++attempt) {
+        const Course* course = &pick(random);
+        if (std::find(picked.begin(), picked.end(), course) == picked.end())
+            picked.push_back(course);
+    }
+    return picked;
+}
+
 } // namespace quiralto::sample

@@ -35,6 +35,9 @@ public:
     // Another course than `other`, or `other` itself when there is none.
     const Course& pickOtherThan(Random& random, const Course& other) const;
     bool hasSeveral() const { return candidates_.size() > 1; }
+    // Up to `wanted` different courses, drawn by seats. A few draws may repeat
+    // a course, so fewer may come back.
+    std::vector<const Course*> pickDistinct(Random& random, std::size_t wanted) const;
 
 private:
     std::vector<const Course*> candidates_;

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int laboratoryFields = 20;
 constexpr int linkFields = 2;
-constexpr std::size_t maxLinks = 5;
 
 constexpr std::array<std::string_view, 40> subjects{
     "QUÍMICA ANALÍTICA",   "QUÍMICA ORGÂNICA",       "FÍSICA EXPERIMENTAL",  "BIOLOGIA CELULAR",
@@ -92,14 +91,7 @@ private:
     {
         const auto wanted = static_cast<std::size_t>(
             choose<int>(random_, {{0, 10}, {1, 30}, {2, 25}, {3, 15}, {4, 12}, {5, 8}}));
-        std::array<const Course*, maxLinks> linked{};
-        std::size_t count = 0;
-        for (std::size_t attempt = 0; attempt < 2 * wanted && count < wanted; ++attempt) {
-            const Course* course = &courses_.pick(random_);
-            const auto end = linked.begin() + static_cast<std::ptrdiff_t>(count);
-            if (std::find(linked.begin(), end, course) != end)
-                continue;
-            linked[count++] = course;
+        for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("12", linkFields);
             record_.set(2, course->code);
             record_.writeTo(out_);

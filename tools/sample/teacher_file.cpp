@@ -5,7 +5,6 @@
 #include "record.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace quiralto::sample {
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int teacherFields = 38;
 constexpr int linkFields = 2;
-constexpr std::size_t maxLinks = 4;
 
 class TeacherFileWriter {
 public:
@@ -76,15 +74,7 @@ private:
     void writeLinks()
     {
         const auto wanted = static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
-        std::array<const Course*, maxLinks> linked{};
-        std::size_t count = 0;
-        // A few draws may repeat a course; a teacher then has fewer links.
-        for (std::size_t attempt = 0; attempt < 2 * wanted && count < wanted; ++attempt) {
-            const Course* course = &courses_.pick(random_);
-            const auto end = linked.begin() + static_cast<std::ptrdiff_t>(count);
-            if (std::find(linked.begin(), end, course) != end)
-                continue;
-            linked[count++] = course;
+        for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("32", linkFields);
             record_.set(2, course->code);
             record_.writeTo(out_);
