@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/emec_course_list.h"
 #include "common/text_utils.h"
 #include "student/block_sort.h"
 #include "student/grid_index.h"
@@ -56,9 +57,8 @@ void Cleaning::TableChanged() { form_.MigrationSaved = false; }
 std::string Cleaning::CourseDegree(std::string_view code) const {
     if (code.empty()) return {};
     const StringGrid& courses = form_.courses.SGCursosEMEC;
-    for (int r = 1; r < courses.RowCount(); ++r)
-        if (Trim(courses.Cell(0, r)) == code) return UpperCase(courses.Cell(1, r));
-    return {};
+    const int row = FindEmecRow(courses, code);
+    return row < 0 ? std::string() : UpperCase(courses.Cell(1, row));
 }
 
 void Cleaning::BtClipboardCursosClick() {
