@@ -399,9 +399,10 @@ void StringGrid::InsertRows(int at, int count) {
 }
 
 void StringGrid::AppendRow(std::span<const std::string_view> cells) {
+    // Widened first: the column change must not open inside the row change.
+    if (static_cast<int>(cells.size()) > colCount_) SetColCount(static_cast<int>(cells.size()));
     const int at = RowCount();
     Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at); });
-    if (static_cast<int>(cells.size()) > colCount_) SetColCount(static_cast<int>(cells.size()));
     rows_.push_back(RowRef{});
     ReplaceRow(at, cells);
     Notify([](GridObserver& o) { o.RowsInserted(); });

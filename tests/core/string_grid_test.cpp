@@ -81,6 +81,8 @@ struct Recorder : GridObserver {
     void GridReset() override { events.push_back("reset"); }
     void RowsAboutToBeInserted(int f, int l) override { events.push_back("insert " + std::to_string(f) + "-" + std::to_string(l)); }
     void RowsAboutToBeRemoved(int f, int l) override { events.push_back("remove " + std::to_string(f) + "-" + std::to_string(l)); }
+    void ColumnsAboutToBeInserted(int f, int l) override { events.push_back("insert columns " + std::to_string(f) + "-" + std::to_string(l)); }
+    void ColumnsInserted() override { events.push_back("columns inserted"); }
     void CellsChanged(int c, int r) override { events.push_back("cell " + std::to_string(c) + "," + std::to_string(r)); }
     void CurrentChanged(int c, int r) override { events.push_back("current " + std::to_string(c) + "," + std::to_string(r)); }
 };
@@ -100,6 +102,17 @@ TEST(StringGrid, ObserversHearChangesOrOneResetAfterAnUpdate) {
         g.AppendRow({"z"});
     }
     EXPECT_EQ(rec.events, (std::vector<std::string>{"cell 1,1", "insert 1-1", "remove 0-0", "current 1,1", "reset"}));
+}
+
+// A Qt model cannot take a column change opened inside a row change: the
+// row insertion would never be closed and the view would miss the row.
+TEST(StringGrid, AppendingAWiderRowAnnouncesTheColumnsBeforeTheRow) {
+    StringGrid g(1, 1);
+    Recorder rec;
+    g.AddObserver(&rec);
+    g.AppendRow({"a", "b", "c"});
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"insert columns 1-2", "columns inserted", "insert 1-1"}));
+    EXPECT_EQ(g.RowStrings(1), (std::vector<std::string>{"a", "b", "c"}));
 }
 
 }  // namespace
