@@ -9,8 +9,8 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     std::string text;
     try {
         if (FileExists(path_)) text = ReadFileBytes(path_);
-    } catch (const FileError&) {
-        text.clear();
+    } catch (const FileError& e) {
+        readError_ = e.what();
     }
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     if (text.find("\r\n") != std::string::npos) eol_ = "\r\n";
@@ -93,6 +93,8 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 }
 
 void IniFile::UpdateFile() const {
+    // Only what this run wrote is known: writing it would wipe every other section.
+    if (!readError_.empty()) throw FileError(readError_);
     std::string text;
     for (const auto& line : lines_) {
         text.append(line.text);

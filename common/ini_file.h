@@ -13,7 +13,8 @@ namespace quiralto {
 
 class IniFile {
 public:
-    // Reads the file when it exists; a missing or unreadable file reads as empty.
+    // Reads the file when it exists; a missing or unreadable file reads as empty,
+    // but an unreadable one is never written over (UpdateFile throws).
     explicit IniFile(std::string path);
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
@@ -28,7 +29,8 @@ public:
     // Written "-1" for true and "0" for false.
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
-    // Writes the file whole through a temporary file. Throws FileError.
+    // Writes the file whole through a temporary file. Throws FileError, also
+    // when the file existed but could not be read.
     void UpdateFile() const;
     const std::string& Path() const { return path_; }
 
@@ -41,6 +43,7 @@ private:
     std::vector<Line> lines_;
     std::string path_;
     std::string eol_ = "\n";
+    std::string readError_;
 };
 
 // Converts the text of a truth setting; nothing when it is neither a truth word nor a number.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/file_io.h"
 #include "tests/support/temp_folder.h"
 
@@ -61,6 +63,19 @@ TEST(Settings, SaveKeepsWhatItDoesNotWrite) {
                     "Chave Extra=valor\r\nDir eMEC=" + s.EmecFolder + "\r\nArq eMEC=cursos 2024.csv\r\n\r\n"
                     "[Docente]\r\nMigracao=/x\r\n");
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), std::string::npos);
+}
+
+TEST(Settings, AFileThatCannotBeReadIsNotWrittenOver) {
+    Fixture f;
+    // A settings file that exists but fails to read, for root too.
+    EnsureFolder(SuiteFolder(f.folders));
+    const std::string path = SettingsFilePath(f.folders);
+    std::filesystem::create_symlink("/proc/self/mem", path);
+    SharedSettings s;
+    LoadSharedSettings(f.folders, s);
+    s.InstitutionCode = "584";
+    EXPECT_THROW(SaveSharedSettings(f.folders, s), FileError);
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 TEST(Settings, WindowPositionNeverNegative) {
