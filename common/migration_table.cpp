@@ -198,15 +198,6 @@ std::string HeaderLine(const MigrationWriteRules& rules, std::string_view instit
     return rules.headerType + "|" + std::string(institutionCode);
 }
 
-std::vector<std::string> BuildMigrationLines(const StringGrid& grid, const MigrationWriteRules& rules,
-                                             std::string_view institutionCode) {
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(grid.RowCount()));
-    lines.push_back(HeaderLine(rules, institutionCode));
-    for (int r = 1; r < grid.RowCount(); ++r) lines.push_back(RecordLine(grid, r, rules));
-    return lines;
-}
-
 void WriteMigrationFile(const std::string& path, const StringGrid& grid, const MigrationWriteRules& rules,
                         std::string_view institutionCode) {
     AtomicFileWriter writer(path);

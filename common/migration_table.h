@@ -90,9 +90,6 @@ std::string RecordLine(const StringGrid& grid, int row, int fields);
 std::string RecordLine(const StringGrid& grid, int row, const MigrationWriteRules& rules);
 std::string HeaderLine(const MigrationWriteRules& rules, std::string_view institutionCode);
 
-// Every line of the file: the header, then one line per row from row 1.
-std::vector<std::string> BuildMigrationLines(const StringGrid& grid, const MigrationWriteRules& rules,
-                                             std::string_view institutionCode);
 // Writes the file whole (CR LF after every line, no byte-order mark)
 // through a temporary file. Throws FileError.
 void WriteMigrationFile(const std::string& path, const StringGrid& grid, const MigrationWriteRules& rules,
