@@ -37,15 +37,19 @@ std::string CsvField(std::string_view field, char delimiter) {
     return "\"" + ReplaceAll(field, "\"", "\"\"") + "\"";
 }
 
+void AppendCsvLine(std::string& out, const StringGrid& grid, int row, char delimiter) {
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (c > 0) out.push_back(delimiter);
+        out.append(CsvField(grid.Cell(c, row), delimiter));
+    }
+}
+
 void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimiter) {
     AtomicFileWriter writer(path);
     std::string line;
     for (int r = 0; r < grid.RowCount(); ++r) {
         line.clear();
-        for (int c = 0; c < grid.ColCount(); ++c) {
-            if (c > 0) line.push_back(delimiter);
-            line.append(CsvField(grid.Cell(c, r), delimiter));
-        }
+        AppendCsvLine(line, grid, r, delimiter);
         line.append("\r\n");
         writer.Write(line);
     }

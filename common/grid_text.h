@@ -20,6 +20,8 @@ void LoadCsvIntoGrid(StringGrid& grid, const std::string& path, char delimiter =
 // (inner quotes doubled) when it holds a space, a control character, the
 // delimiter or a double quote; an empty field is written as nothing.
 std::string CsvField(std::string_view field, char delimiter = ',');
+// Appends the fields of a row, CsvField each, joined by the delimiter (no line end).
+void AppendCsvLine(std::string& out, const StringGrid& grid, int row, char delimiter = ',');
 // Writes every row of the grid, title row included, lines ended by CR LF,
 // through a temporary file. Throws FileError.
 void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimiter = ',');

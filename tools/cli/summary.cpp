@@ -58,10 +58,7 @@ int CourseCounts(Arguments args) {
     std::string line;
     for (int r = 0; r < courses.RowCount(); ++r) {
         line.clear();
-        for (int c = 0; c < courses.ColCount(); ++c) {
-            if (c > 0) line.push_back(',');
-            line += CsvField(courses.Cell(c, r));
-        }
+        AppendCsvLine(line, courses, r);
         std::cout << line << "\n";
     }
     if (!notFound.empty()) std::cerr << DialogText(student::CoursesNotFoundMessage(notFound));
