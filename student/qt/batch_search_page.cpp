@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "student/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 
 namespace quiralto::student {
@@ -38,12 +39,8 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(OperationGroup(b.RGO, bindings));
     auto* buttons = new QVBoxLayout;
-    auto* byCpf = new QPushButton("Pesquisar CPF");
-    byCpf->setObjectName("BtPesquisarCPF");
-    buttons->addWidget(byCpf);
-    auto* byRa = new QPushButton("Pesquisar RA");
-    byRa->setObjectName("BtPesquisarRA2");
-    buttons->addWidget(byRa);
+    QPushButton* byCpf = AddButton(buttons, "BtPesquisarCPF", "Pesquisar CPF");
+    QPushButton* byRa = AddButton(buttons, "BtPesquisarRA2", "Pesquisar RA");
     bottom->addLayout(buttons);
     auto* status = new QVBoxLayout;
     auto* dropFound = new QCheckBox("Excluir encontrados");

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "student/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 
 namespace quiralto::student {
@@ -21,12 +22,8 @@ ErrorsPage::ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     top->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado."), 1);
-    auto* paste = new QPushButton("Colar Dados");
-    paste->setObjectName("BtClipboardErros1");
-    buttons->addWidget(paste);
-    auto* folder = new QPushButton("Definir Pasta de Erros");
-    folder->setObjectName("BtAbrirPastaErros");
-    buttons->addWidget(folder);
+    QPushButton* paste = AddButton(buttons, "BtClipboardErros1", "Colar Dados");
+    QPushButton* folder = AddButton(buttons, "BtAbrirPastaErros", "Definir Pasta de Erros");
     top->addLayout(buttons);
     auto* reportName = new QLabel;
     reportName->setObjectName("LbErros2");

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,27 +12,41 @@ namespace quiralto::student {
 
 namespace {
 
-class FocusInFilter : public QObject {
+class FocusAndEnterFilter : public QObject {
 public:
-    FocusInFilter(QWidget* widget, std::function<void()> handler) : QObject(widget), handler_(std::move(handler)) {
+    FocusAndEnterFilter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter)
+        : QObject(widget), onFocus_(std::move(onFocus)), onEnter_(std::move(onEnter)) {
         widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn) handler_();
+        if (event->type() == QEvent::FocusIn && onFocus_) onFocus_();
+        if (event->type() == QEvent::KeyPress && onEnter_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                onEnter_();
+                return true;
+            }
+        }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> handler_;
+    std::function<void()> onFocus_;
+    std::function<void()> onEnter_;
 };
 
 }  // namespace
 
-QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption) {
+QPushButton* NewButton(const char* objectName, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(objectName);
+    return button;
+}
+
+QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption) {
+    QPushButton* button = NewButton(objectName, caption);
     layout->addWidget(button);
     return button;
 }
@@ -68,6 +83,8 @@ QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, qt::Bindings& 
     return memo;
 }
 
-void OnFocusIn(QWidget* widget, std::function<void()> handler) { new FocusInFilter(widget, std::move(handler)); }
+void OnFocusAndEnter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter) {
+    new FocusAndEnterFilter(widget, std::move(onFocus), std::move(onEnter));
+}
 
 }  // namespace quiralto::student

@@ -1,6 +1,6 @@
-// Builders of the controls of the "Cópia", "Atualiza", "Cursos" and "Dados
-// gerais" pages: named buttons, edits with their label on the left, labels
-// that follow a caption of the form, and read-only memos.
+// Builders of the controls the window and its pages share: named buttons,
+// edits with their label on the left, labels that follow a caption of the
+// form, read-only memos, and handlers of focus and Enter.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,7 @@ class QWidget;
 
 namespace quiralto::student {
 
+QPushButton* NewButton(const char* objectName, const QString& caption);
 QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption);
 // A label ("Campo:") and its edit, bound to the text; width 0 lets the edit
 // stretch. The hint shows over both.
@@ -27,7 +28,11 @@ QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char*
 QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, qt::Bindings& bindings);
 // A memo without word wrap, bound to the model.
 QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, qt::Bindings& bindings, bool readOnly);
-// Runs `handler` whenever the widget gets the keyboard focus.
-void OnFocusIn(QWidget* widget, std::function<void()> handler);
+// Runs `onFocus` whenever the widget gets the keyboard focus and `onEnter`
+// (instead of the widget's own reaction) when Enter is pressed on it; either may be empty.
+void OnFocusAndEnter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter);
+inline void OnFocusIn(QWidget* widget, std::function<void()> handler) {
+    OnFocusAndEnter(widget, std::move(handler), nullptr);
+}
 
 }  // namespace quiralto::student

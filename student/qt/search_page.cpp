@@ -1,7 +1,6 @@
 #include "student/qt/search_page.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,44 +13,9 @@
 #include <QVBoxLayout>
 
 #include "common/qt/text_conv.h"
+#include "student/qt/page_widgets.h"
 
 namespace quiralto::student {
-
-namespace {
-
-// Runs a handler when a widget gets the focus, or when Enter is pressed on it.
-class KeyAndFocusFilter : public QObject {
-public:
-    KeyAndFocusFilter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter)
-        : QObject(widget), onFocus_(std::move(onFocus)), onEnter_(std::move(onEnter)) {
-        widget->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && onFocus_) onFocus_();
-        if (event->type() == QEvent::KeyPress && onEnter_) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                onEnter_();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> onFocus_;
-    std::function<void()> onEnter_;
-};
-
-QPushButton* Button(const char* objectName, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    return button;
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------- SearchMemo
 
@@ -113,13 +77,10 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     panel4->setObjectName("Panel4");
     auto* top = new QHBoxLayout(panel4);
     top->setContentsMargins(0, 0, 0, 0);
-    QPushButton* fixEol = Button("BrCorrigirMemo", "Corrigir EOL");
+    QPushButton* fixEol = AddButton(top, "BrCorrigirMemo", "Corrigir EOL");
     fixEol->setToolTip("Corrigir formatação ");
-    top->addWidget(fixEol);
-    QPushButton* save = Button("BtSalvarErros", "Salvar");
-    top->addWidget(save);
-    QPushButton* clear = Button("Button1", "Limpar");
-    top->addWidget(clear);
+    QPushButton* save = AddButton(top, "BtSalvarErros", "Salvar");
+    QPushButton* clear = AddButton(top, "Button1", "Limpar");
     auto* fileName = new QLabel;
     fileName->setObjectName("lbErros1");
     bindings.Label(s.lbErros1, fileName);
@@ -169,10 +130,10 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
         auto* edit = new QLineEdit;
         edit->setObjectName(search.editName);
         bindings.Edit(search.text, edit);
-        new KeyAndFocusFilter(edit, handler(search.focus), handler(search.enter));
-        QPushButton* button = Button(search.buttonName, search.caption);
+        OnFocusAndEnter(edit, handler(search.focus), handler(search.enter));
+        QPushButton* button = NewButton(search.buttonName, search.caption);
         run.OnClick(button, search.click);
-        if (search.enterOnButton) new KeyAndFocusFilter(button, nullptr, handler(search.enterOnButton));
+        if (search.enterOnButton) OnFocusAndEnter(button, nullptr, handler(search.enterOnButton));
         searches->addWidget(edit, row, 0);
         searches->addWidget(button, row, 1);
         ++row;
@@ -197,10 +158,9 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     };
     auto* listRow = new QHBoxLayout;
     for (const ListButton& list : lists) {
-        QPushButton* button = Button(list.objectName, list.caption);
+        QPushButton* button = AddButton(listRow, list.objectName, list.caption);
         if (*list.hint) button->setToolTip(QString::fromUtf8(list.hint));
         run.OnClick(button, list.click);
-        listRow->addWidget(button);
     }
     listRow->addStretch(1);
     bottom->addLayout(listRow);

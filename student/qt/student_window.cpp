@@ -23,6 +23,7 @@
 #include "student/qt/detail_page.h"
 #include "student/qt/errors_page.h"
 #include "student/qt/metabase_page.h"
+#include "student/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 #include "student/qt/summary_page.h"
 #include "student/qt/update_page.h"
@@ -34,12 +35,6 @@ namespace {
 constexpr int kDesignedWidth = 1228;
 constexpr int kDesignedHeight = 613;
 constexpr int kTableSideWidth = 568;
-
-QPushButton* NamedButton(const char* objectName, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    return button;
-}
 
 // A label whose long text never widens its panel.
 QLabel* StatusLabel(const char* objectName) {
@@ -127,10 +122,9 @@ QWidget* StudentWindow::BuildTopPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* buttons = new QHBoxLayout;
-    BtLerArqExport_ = NamedButton("BtLerArqExport", "Abrir Arq. Migração");
-    QPushButton* save = NamedButton("BtSalvarArqExport", "Salvar");
-    QPushButton* clear = NamedButton("BtLimpar", "Limpar");
-    for (QPushButton* button : {BtLerArqExport_, save, clear}) buttons->addWidget(button);
+    BtLerArqExport_ = AddButton(buttons, "BtLerArqExport", "Abrir Arq. Migração");
+    QPushButton* save = AddButton(buttons, "BtSalvarArqExport", "Salvar");
+    QPushButton* clear = AddButton(buttons, "BtLimpar", "Limpar");
     buttons->addStretch(1);
     auto* year = new QLineEdit;
     year->setObjectName("EdAno");
@@ -188,7 +182,7 @@ QWidget* StudentWindow::BuildCleaningPanel() {
     };
     constexpr int kPerRow = 4;
     for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
-        QPushButton* button = NamedButton(buttons[i].objectName, buttons[i].caption);
+        QPushButton* button = NewButton(buttons[i].objectName, buttons[i].caption);
         run_->OnClick(button, buttons[i].click);
         layout->addWidget(button, i / kPerRow, i % kPerRow);
     }
