@@ -17,10 +17,7 @@ void LoadCsvIntoGrid(StringGrid& grid, const std::string& path, char delimiter, 
     if (loaded.ColCount() == 0) loaded.SetColCount(1);
     loaded.SetFixedRows(titleRow ? 1 : 0);
     loaded.SetFixedCols(0);
-    std::vector<int> widths = grid.ColWidths();
-    loaded.SetDefaultColWidth(grid.DefaultColWidth());
-    widths.resize(static_cast<std::size_t>(loaded.ColCount()), grid.DefaultColWidth());
-    loaded.SetColWidths(widths);
+    loaded.SetColWidthsLike(grid);
     loaded.SetCurrent(0, loaded.RowCount() > loaded.FixedRows() ? loaded.FixedRows() : 0);
     grid.SwapContents(loaded);
 }

@@ -1,7 +1,5 @@
 #include "common/layout_table.h"
 
-#include <algorithm>
-
 #include "common/delimited_reader.h"
 
 namespace quiralto {
@@ -27,9 +25,7 @@ void LoadLayoutTable(StringGrid& grid, const std::string& path, bool insertTitle
     }
     loaded.SetFixedRows(1);
     loaded.SetFixedCols(0);
-    std::vector<int> widths = grid.ColWidths();
-    widths.resize(static_cast<std::size_t>(loaded.ColCount()), grid.DefaultColWidth());
-    loaded.SetColWidths(widths);
+    loaded.SetColWidthsLike(grid);
     loaded.SetCurrent(0, loaded.RowCount() > 1 ? 1 : 0);
     grid.SwapContents(loaded);
 }

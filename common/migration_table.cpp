@@ -36,19 +36,14 @@ void RenumberTitleRow(StringGrid& grid) {
 void LoadMigrationTable(StringGrid& grid, MigrationRead&& read) {
     if (read.rows.RowCount() == 0) throw FileError("O arquivo não contém registros.");
     StringGrid& table = read.rows;
-    const std::vector<int> widths = grid.ColWidths();
-    const int defaultWidth = grid.DefaultColWidth();
     table.SetColCount(read.widestRecord + 1);
     // A file whose first record repeats its type in field 2 loses that column.
     if (table.RowCount() > 1 && table.Cell(1, 1) == table.Cell(2, 1)) table.DeleteColumn(1);
     RenumberTitleRow(table);
     table.SetFixedCols(1);
     table.SetRowNumbering(true);
-    table.SetDefaultColWidth(defaultWidth);
-    std::vector<int> kept(static_cast<std::size_t>(table.ColCount()), defaultWidth);
-    std::copy_n(widths.begin(), std::min(widths.size(), kept.size()), kept.begin());
-    if (!kept.empty()) kept[0] = 35;
-    table.SetColWidths(kept);
+    table.SetColWidthsLike(grid);
+    table.SetColWidth(0, 35);
     table.SetCurrent(table.ColCount() > 1 ? 1 : 0, table.RowCount() > 1 ? 1 : 0);
     grid.SwapContents(table);
 }

@@ -550,6 +550,11 @@ void StringGrid::SetColWidth(int col, int width) {
     Notify([](GridObserver& o) { o.ColumnWidthsChanged(); });
 }
 
+void StringGrid::SetColWidthsLike(const StringGrid& other) {
+    defaultColWidth_ = other.defaultColWidth_;
+    SetColWidths(other.colWidths_);
+}
+
 void StringGrid::SetColWidths(std::vector<int> widths) {
     widths.resize(static_cast<std::size_t>(colCount_), defaultColWidth_);
     colWidths_ = std::move(widths);

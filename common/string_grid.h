@@ -115,6 +115,9 @@ public:
     void SetColWidths(std::vector<int> widths);
     int DefaultColWidth() const { return defaultColWidth_; }
     void SetDefaultColWidth(int width) { defaultColWidth_ = width; }
+    // The widths of `other` (and its default for columns it lacks), as a
+    // grid loaded afresh takes them from the grid it replaces.
+    void SetColWidthsLike(const StringGrid& other);
 
     // --- change notification
     void AddObserver(GridObserver* observer);
