@@ -213,17 +213,10 @@ void MetabaseTab::UpdateSituations() {
         // Field 4 of the table does not change here: one index serves every export row.
         const Field4Index byCpf(table);
         const int rows = SGMetaBase.RowCount();
-        const auto showProgress = [&](int done) {
-            LBM.Set(ProgressText(done, rows - 1) + " - Casos: " + ToString(updated));
-        };
-        std::int64_t shownStep = -1;
+        ProgressLabel progress(LBM, rows - 1, [&updated] { return " - Casos: " + ToString(updated); });
         for (int d = 1; d < rows; ++d) {
             form_.ui.ProcessEvents();
-            // The label shows hundredths of a percent: it changes every few rows only.
-            if (const std::int64_t step = std::int64_t{d} * 10000 / (rows - 1); step != shownStep) {
-                shownStep = step;
-                showProgress(d);
-            }
+            progress.Show(d);
             if (!SGMetaBase.CellIs(2, d, target)) continue;
             // As FindStudentByCpf: the last row whose field 4 holds the CPF. Only
             // a record 41 with its record 42 is a student whose fields may be written.
@@ -260,7 +253,7 @@ void MetabaseTab::UpdateSituations() {
             lookup.CopyStudentBlock(memo);
             ++updated;
         }
-        if (rows > 1) showProgress(rows - 1);
+        if (rows > 1) progress.Refresh(rows - 1);
     }
     if (updated > 0) form_.MigrationSaved = false;
     form_.ui.SetClipboardText("Alunos atualizados: \r" + updatedList);
