@@ -98,7 +98,7 @@ DelimitedReader::DelimitedReader(const std::string& path, char delimiter) : path
     if (!file_) throw FileError(OpenErrorMessage(path, errno));
     buf_.resize(kBlockSize);
     end_ = std::fread(buf_.data(), 1, buf_.size(), file_);
-    if (std::ferror(file_)) throw FileError(ReadErrorMessage(path, errno));
+    if (std::ferror(file_)) FailRead(errno);
     if (end_ < buf_.size()) eof_ = true;
     std::size_t mark = 0;
     encoding_ = DetectEncoding(buf_.data(), end_, &mark);
@@ -108,7 +108,7 @@ DelimitedReader::DelimitedReader(const std::string& path, char delimiter) : path
         while (!eof_) {
             char block[65536];
             const std::size_t n = std::fread(block, 1, sizeof block, file_);
-            if (std::ferror(file_)) throw FileError(ReadErrorMessage(path, errno));
+            if (std::ferror(file_)) FailRead(errno);
             bytes.append(block, n);
             if (n < sizeof block) eof_ = true;
         }
@@ -136,6 +136,13 @@ DelimitedReader::~DelimitedReader() {
     if (file_) std::fclose(file_);
 }
 
+// Closes the file first: a throw from the constructor never reaches the destructor.
+void DelimitedReader::FailRead(int err) {
+    std::fclose(file_);
+    file_ = nullptr;
+    throw FileError(ReadErrorMessage(path_, err));
+}
+
 bool DelimitedReader::Fill() {
     if (eof_) return false;
     if (begin_ > 0) {
@@ -145,7 +152,7 @@ bool DelimitedReader::Fill() {
     }
     if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
     const std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
-    if (std::ferror(file_)) throw FileError(ReadErrorMessage(path_, errno));
+    if (std::ferror(file_)) FailRead(errno);
     end_ += n;
     if (end_ < buf_.size()) {
         eof_ = true;

@@ -49,6 +49,7 @@ private:
     Step ParseRecord(std::vector<std::string_view>& fields);
     Step ParseSimpleLine(std::vector<std::string_view>& fields);
     bool Fill();
+    [[noreturn]] void FailRead(int err);
 
     std::FILE* file_ = nullptr;
     std::string path_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 #include "tests/support/temp_folder.h"
 
 namespace quiralto {
@@ -138,6 +141,22 @@ TEST(DelimitedReader, MissingFileIsReportedInPortuguese) {
         EXPECT_NE(std::string(e.what()).find("Não foi possível abrir o arquivo /nonexistent/dir/arquivo.txt"),
                   std::string::npos);
     }
+}
+
+// A file that opens but fails to read (for root too): the error is reported
+// and the file is closed, also when the reader never got constructed.
+TEST(DelimitedReader, AReadErrorIsReportedAndClosesTheFile) {
+    const auto openFiles = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+    };
+    const auto before = openFiles();
+    try {
+        ReadCsvRecords("/proc/self/mem", '|');
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Erro ao ler o arquivo /proc/self/mem"), std::string::npos);
+    }
+    EXPECT_EQ(openFiles(), before);
 }
 
 }  // namespace
