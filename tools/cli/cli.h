@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/string_grid.h"
@@ -34,6 +35,8 @@ StringGrid OpenTable(const std::string& path, int* widest = nullptr);
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);
+// Fields of a record type: the data rows of its layout file in `folder`.
+int LayoutFields(const std::string& folder, std::string_view file);
 
 int RoundTrip(Arguments args);
 extern const char* const kRoundTripHelp;

@@ -1,6 +1,8 @@
 // Opening a migration file as the programs' open handlers do, shared by the
 // commands.
+#include "common/layout_table.h"
 #include "common/migration_table.h"
+#include "common/settings.h"
 #include "tools/cli/cli.h"
 
 namespace quiralto::cli {
@@ -20,6 +22,10 @@ StringGrid OpenStudentTable(const std::string& path, bool federal) {
     if (IsPreviousStudentLayout(widest)) AdjustPreviousLayout(table, federal);
     if (table.Cell(1, 0) == "40") RenumberTitleRow(table);
     return table;
+}
+
+int LayoutFields(const std::string& folder, std::string_view file) {
+    return ReadLayoutFieldCount(WithTrailingDelimiter(folder) + std::string(file));
 }
 
 }  // namespace quiralto::cli

@@ -20,14 +20,6 @@ const char* const kRoundTripHelp =
     "      --layouts: pasta dos arquivos de leiaute (padrão: os dados instalados).\n"
     "      Em caso de erro, SAÍDA não é criada e o código de saída é 1.\n";
 
-namespace {
-
-int LayoutFields(const std::string& folder, std::string_view file) {
-    return ReadLayoutFieldCount(WithTrailingDelimiter(folder) + std::string(file));
-}
-
-}  // namespace
-
 int RoundTrip(Arguments args) {
     const std::string module = args.TakeOption("--module");
     const std::string code = args.TakeOption("--ies");

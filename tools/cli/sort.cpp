@@ -25,15 +25,15 @@ int Sort(Arguments args) {
     const std::string by = args.TakeOption("--by");
     const std::string code = args.TakeOption("--ies");
     const bool federal = args.TakeFlag("--federal");
-    const std::string layouts = WithTrailingDelimiter(args.TakeOption("--layouts", InstalledDataFolder()));
+    const std::string layouts = args.TakeOption("--layouts", InstalledDataFolder());
     const auto files = args.Operands(2);
     const auto item = std::find_if(std::begin(student::kSortMenu), std::end(student::kSortMenu),
                                    [&](const student::SortMenuItem& i) { return by == i.cliName; });
     if (item == std::end(student::kSortMenu))
         throw CliError{"critério inválido: '" + by + "' (use curso, ra, inep, ingresso ou ch)"};
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
-    const int n41 = ReadLayoutFieldCount(layouts + std::string(kLayoutStudent41));
-    const int n42 = ReadLayoutFieldCount(layouts + std::string(kLayoutStudent42));
+    const int n41 = LayoutFields(layouts, kLayoutStudent41);
+    const int n42 = LayoutFields(layouts, kLayoutStudent42);
 
     StringGrid table = OpenStudentTable(files[0], federal);
 
