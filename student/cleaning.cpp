@@ -239,8 +239,10 @@ void Cleaning::BtExcluriDesvincClick() {
             ++count;
         }
     }
+    // A run that extracted students refreshed the counts at its end already:
+    // counting again would repeat the message about courses not in the list.
     if (count > 0) form_.ui.ShowMessage("Alunos desvinculados: " + ToString(count));
-    form_.UpdateCounts();
+    else form_.UpdateCounts();
 }
 
 // ---------------------------------------------------------------- "Recentes"

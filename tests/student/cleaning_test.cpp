@@ -257,6 +257,16 @@ TEST_F(CleaningTest, UnlinkedStudentsMoveWholeToTheFoundRecords) {
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 4    -    Nr Alunos: 2");
 }
 
+TEST_F(CleaningTest, UnlinkedStudentsGoneTheCoursesAreCountedOnce) {
+    std::vector<std::string> file = kMixed;
+    file.back() = S42("4", "999");  // DORA stays, on a course the list lacks
+    LoadTable(Migration(file));
+    form.cleaning.BtExcluriDesvincClick();
+    EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Cursos não encontrados na lista do e-MEC: \r999\r",
+                                                    "Alunos desvinculados: 2"}));
+    EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 4    -    Nr Alunos: 2");
+}
+
 // ---------------------------------------------------------------- "Recentes"
 
 TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) {
