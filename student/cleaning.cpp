@@ -149,9 +149,9 @@ int Cleaning::DeleteRepeatedBlocks() {
 
 // Every student looked up again by its CPF with the operation of the
 // "Busca Est." tab, as FindStudentByCpf would, student after student.
-void Cleaning::LookUpEveryStudentByCpf(int operation) {
+bool Cleaning::LookUpEveryStudentByCpf(int operation) {
     StudentLookup& lookup = form_.lookup;
-    if (!lookup.TableLoaded()) return;
+    if (!lookup.TableLoaded()) return false;
     const StringGrid& grid = form_.sgAlunoAtual;
     const Field4Index byCpf(grid);
     std::string editCpf;
@@ -173,6 +173,7 @@ void Cleaning::LookUpEveryStudentByCpf(int operation) {
     }
     form_.search.EditCpf.Set(editCpf);
     if (operation != OpExtract && lastFind > 0) lookup.ShowFind(lastFind);
+    return operation == OpExtract && lastFind > 0;
 }
 
 void Cleaning::BtExcluirDupClick() {
@@ -189,9 +190,11 @@ void Cleaning::BtExcluirDupClick() {
         duplicates = DeleteAdjacentDuplicates();
         const int repeated = DeleteRepeatedBlocks();
         if (duplicates + repeated > 0) TableChanged();
-        if (lookUp) LookUpEveryStudentByCpf(operation);
-        form_.UpdateCounts();
-        form_.RefreshSummary();
+        // Counted again after a run that did, the unknown courses would be reported twice.
+        if (!(lookUp && LookUpEveryStudentByCpf(operation))) {
+            form_.UpdateCounts();
+            form_.RefreshSummary();
+        }
     } catch (...) {
         report();
         throw;

@@ -33,7 +33,8 @@ private:
     // The steps of "Excluir Duplic."; each returns the rows it deleted.
     int DeleteAdjacentDuplicates();
     int DeleteRepeatedBlocks();
-    void LookUpEveryStudentByCpf(int operation);
+    // True when it extracted students (its run refreshed the counts then).
+    bool LookUpEveryStudentByCpf(int operation);
     // Copies into the found-records memo every student that has a record 42
     // meeting the test; returns the number of records that met it.
     template <typename Test> int CopyStudentsWhere(Test test);

@@ -1,6 +1,7 @@
 // The cleaning buttons above the main grid and "Alunos Desatualizados": what
 // each removes or lists on files that mix one- and two-record students, its
 // messages and the saved flags.
+#include <algorithm>
 #include <vector>
 
 #include "student/grid_index.h"
@@ -236,6 +237,19 @@ TEST_F(CleaningTest, RowsMarkedAsErrorsInAnyCaseAreDeletedAndCounted) {
     ui.Clear();
     form.cleaning.BtExcluirErrosClick();
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(CleaningTest, ExtractingEveryStudentCountsTheCoursesOnce) {
+    std::vector<std::string> file = kMixed;
+    file.push_back(S41("SEM CPF", ""));  // no CPF: never looked up, so it stays
+    file.push_back(S42("9", "999"));     // on a course the list lacks
+    LoadTable(Migration(file));
+    form.batch.RGO.Set(OpExtract);
+    ui.answers = {Answer::Yes};
+    form.cleaning.BtExcluirDupClick();
+    const std::vector<std::string> texts = ui.Texts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Cursos não encontrados na lista do e-MEC: \r999\r"), 1);
+    EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 2    -    Nr Alunos: 1");
 }
 
 // ---------------------------------------------------------------- "Excluir Desvinc."
