@@ -77,13 +77,15 @@ int StudentLookup::LastRow() const { return PreviousRow(Grid().RowCount()); }
 
 int StudentLookup::Resolve(int row) const { return Extracted(row) ? NextRow(row) : row; }
 
-// The record at `row`, the row after it whatever its type, and the row after
-// that when it is a record 42.
+// The record at `row`, the row after it, and the row after that when it is a
+// record 42. A record 41 always starts the next student: a student without
+// records 42 (a faulty file) is a block of one row, and copying or extracting
+// it never takes the next student along.
 std::vector<int> StudentLookup::BlockRows(int row) const {
     const StringGrid& g = Grid();
     std::vector<int> rows{row};
     const int second = NextRow(row);
-    if (second >= g.RowCount()) return rows;
+    if (second >= g.RowCount() || g.CellIs(1, second, "41")) return rows;
     rows.push_back(second);
     const int third = NextRow(second);
     if (third < g.RowCount() && g.CellIs(1, third, "42")) rows.push_back(third);

@@ -70,9 +70,10 @@ TEST_F(LookupTest, CpfSearchFindsNothingForAnEmptyKeyOrBeforeAFileIsLoaded) {
 TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
     LoadTable(Migration(kStudents));
     lookup.FindStudentByCpf("11111111111", OpCopy, false);
-    // Each match is copied as the block starting at it: BIA's record 42 takes CAIO's first two records along.
+    // Each match is copied as the block starting at it: BIA's record 42 alone, as CAIO's record 41 starts
+    // another student.
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], kStudents[3],
-                                                         kStudents[4], kStudents[5], kStudents[7], kStudents[8]}));
+                                                         kStudents[7], kStudents[8]}));
     EXPECT_FALSE(form.FoundMemoSaved);
     EXPECT_TRUE(form.MigrationSaved);
     EXPECT_EQ(table.RowCount(), 10);
@@ -146,9 +147,10 @@ TEST_F(LookupTest, NextMatchSearchesApplyTheOperationOfTheSearchTab) {
     lookup.FindNextByName("BIA", 0);
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[2], kStudents[3]}));
     form.search.RGO2.Set(OpExtract);
-    // The record 42 found is taken as the block's start.
+    // The record 42 found is taken as the block's start; the student after it stays.
     EXPECT_EQ(lookup.FindNextByCourse("700", 0), 7);
-    EXPECT_EQ(table.RowCount(), 7);
+    EXPECT_EQ(table.RowCount(), 9);
+    EXPECT_EQ(table.Cell(3, 7), "ANA MARIA");
 }
 
 // ---------------------------------------------------------------- copy and extract
@@ -173,7 +175,7 @@ TEST_F(LookupTest, CopyAddsTheHeaderOnlyWhenTheMemoLacksIt) {
     EXPECT_EQ(found.LineCount(), 5);
 }
 
-TEST_F(LookupTest, BlocksAreTheRowAnyRowAfterItAndARecord42AfterThat) {
+TEST_F(LookupTest, BlocksAreTheRowTheRowAfterItAndARecord42AfterThatButNeverTheNextStudent) {
     const std::string lone = S41("SO", "9");
     struct Case {
         std::vector<std::string> records;
@@ -183,7 +185,8 @@ TEST_F(LookupTest, BlocksAreTheRowAnyRowAfterItAndARecord42AfterThat) {
     for (const Case& c : std::vector<Case>{
              {kStudents, 5, {kStudents[4], kStudents[5], kStudents[6]}},
              {{kStudents[0], kStudents[1], lone}, 3, {lone}},                    // the last row alone
-             {{lone, kStudents[0], kStudents[1]}, 1, {lone, kStudents[0], kStudents[1]}},  // a 41 without 42 takes the next student
+             {{lone, kStudents[0], kStudents[1]}, 1, {lone}},                    // a 41 without 42 keeps the next student
+             {{kStudents[1], kStudents[0], kStudents[1]}, 1, {kStudents[1]}},    // a 42 on its own, too
              {{kStudents[0], kStudents[1], "43|x"}, 2, {kStudents[1], "43"}},
          }) {
         LoadTable(Migration(c.records));
@@ -283,7 +286,7 @@ public:
         return line;
     }
     int BlockSize(int row) const {
-        if (row + 1 >= Size()) return 1;
+        if (row + 1 >= Size() || Field(row + 1, 1) == "41") return 1;
         return row + 2 < Size() && Field(row + 2, 1) == "42" ? 3 : 2;
     }
     void Copy() {
