@@ -45,6 +45,13 @@ QPushButton* NewButton(const char* objectName, const QString& caption) {
     return button;
 }
 
+QPushButton* NewButton(const HandlerButton& spec, qt::HandlerRunner& run) {
+    QPushButton* button = NewButton(spec.objectName, QString::fromUtf8(spec.caption));
+    if (*spec.hint) button->setToolTip(QString::fromUtf8(spec.hint));
+    run.OnClick(button, spec.click);
+    return button;
+}
+
 QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption) {
     QPushButton* button = NewButton(objectName, caption);
     layout->addWidget(button);

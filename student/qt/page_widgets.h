@@ -9,6 +9,7 @@
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
 
 class QBoxLayout;
 class QLabel;
@@ -20,6 +21,15 @@ class QWidget;
 namespace quiralto::student {
 
 QPushButton* NewButton(const char* objectName, const QString& caption);
+// A row of a table of buttons: the button's name, caption, handler and hint (may be empty).
+struct HandlerButton {
+    const char* objectName;
+    const char* caption;
+    std::function<void()> click;
+    const char* hint = "";
+};
+// The button of the row, its handler run through the runner.
+QPushButton* NewButton(const HandlerButton& spec, qt::HandlerRunner& run);
 QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption);
 // A label ("Campo:") and its edit, bound to the text; width 0 lets the edit
 // stretch. The hint shows over both.

@@ -142,26 +142,16 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     bottom->addLayout(searches);
 
     // The student lists drawn from the file (and the out-of-date students).
-    struct ListButton {
-        const char* objectName;
-        const char* caption;
-        const char* hint;
-        std::function<void()> click;
-    };
-    const ListButton lists[] = {
-        {"BtJuntarCPF", "Listar CPFs", "Coleta os CPFs de todos os alunos de arquivos de exportação selecionados",
-         [&form] { form.lists.BtJuntarCPFClick(); }},
-        {"Button12", "Listar RAs", "", [&form] { form.lists.Button12Click(); }},
-        {"Button10", "Listar CPFs Matriculados", "", [&form] { form.lists.Button10Click(); }},
-        {"BtAlunosAtualizados", "Alunos Desatualizados", "Alunos que com a situação desatualizada. ",
-         [&form] { form.cleaning.BtAlunosAtualizadosClick(); }},
+    const HandlerButton lists[] = {
+        {"BtJuntarCPF", "Listar CPFs", [&form] { form.lists.BtJuntarCPFClick(); },
+         "Coleta os CPFs de todos os alunos de arquivos de exportação selecionados"},
+        {"Button12", "Listar RAs", [&form] { form.lists.Button12Click(); }},
+        {"Button10", "Listar CPFs Matriculados", [&form] { form.lists.Button10Click(); }},
+        {"BtAlunosAtualizados", "Alunos Desatualizados", [&form] { form.cleaning.BtAlunosAtualizadosClick(); },
+         "Alunos que com a situação desatualizada. "},
     };
     auto* listRow = new QHBoxLayout;
-    for (const ListButton& list : lists) {
-        QPushButton* button = AddButton(listRow, list.objectName, list.caption);
-        if (*list.hint) button->setToolTip(QString::fromUtf8(list.hint));
-        run.OnClick(button, list.click);
-    }
+    for (const HandlerButton& list : lists) listRow->addWidget(NewButton(list, run));
     listRow->addStretch(1);
     bottom->addLayout(listRow);
     layout->addWidget(panel5);

@@ -166,12 +166,7 @@ QWidget* StudentWindow::BuildCleaningPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     StudentForm& f = *form_;
-    struct CleaningButton {
-        const char* objectName;
-        const char* caption;
-        std::function<void()> click;
-    };
-    const CleaningButton buttons[] = {
+    const HandlerButton buttons[] = {
         {"BtCorrigirCasoLicenciatura", "Corrigir Licenc.", [&f] { f.cleaning.BtClipboardCursosClick(); }},
         {"BtExcluirLinha", "Excluir Linha", [&f] { f.cleaning.BtExcluirLinhaClick(); }},
         {"BtExcluirDup", "Excluir Duplic.", [&f] { f.cleaning.BtExcluirDupClick(); }},
@@ -181,11 +176,8 @@ QWidget* StudentWindow::BuildCleaningPanel() {
         {"Button6", "Corrigir", [&f] { f.cleaning.Button6Click(); }},
     };
     constexpr int kPerRow = 4;
-    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i) {
-        QPushButton* button = NewButton(buttons[i].objectName, buttons[i].caption);
-        run_->OnClick(button, buttons[i].click);
-        layout->addWidget(button, i / kPerRow, i % kPerRow);
-    }
+    for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
+        layout->addWidget(NewButton(buttons[i], *run_), i / kPerRow, i % kPerRow);
     return panel;
 }
 
