@@ -2,23 +2,14 @@
 
 #include <algorithm>
 
+#include "common/form/batch_list.h"
 #include "common/text_utils.h"
-#include "student/long_run.h"
+#include "common/form/long_run.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
 
 namespace {
-
-// The list in text order without case, each line once.
-std::vector<std::string> SortedWithoutRepeats(std::vector<std::string> lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const std::string& a, const std::string& b) { return CompareIgnoreCase(a, b) < 0; });
-    lines.erase(std::unique(lines.begin(), lines.end(),
-                            [](const std::string& a, const std::string& b) { return EqualsIgnoreCase(a, b); }),
-                lines.end());
-    return lines;
-}
 
 // The key of a list line: its first `length` characters once trimmed.
 std::string KeyOf(std::string_view line, std::size_t length) { return TrimCopy(Trim(line).substr(0, length)); }
@@ -33,10 +24,6 @@ void BatchSearchTab::ShowProgress(ProgressLabel& progress, std::size_t done, int
     form_.ui.ProcessEvents();
     progress.Show(static_cast<std::int64_t>(done));
     LbCasos.Set("Não localizados: " + ToString(notFound));
-}
-
-void BatchSearchTab::DropFoundLines(std::vector<std::string>& lines) const {
-    std::erase_if(lines, [](const std::string& line) { return Contains(line, "OK"); });
 }
 
 void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view messageEnd) {

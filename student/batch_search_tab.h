@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/form/long_run.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
 
 namespace quiralto::student {
 
 class StudentForm;
-class ProgressLabel;
 
 class BatchSearchTab {
 public:
@@ -45,7 +45,6 @@ private:
     // CBLimpar is ticked), shows the closing message and, when students were
     // copied or extracted, the "Busca" tab.
     void Conclude(Outcome& outcome, int operation, std::string_view messageEnd);
-    void DropFoundLines(std::vector<std::string>& lines) const;
 
     StudentForm& form_;
 };

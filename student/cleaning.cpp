@@ -7,9 +7,9 @@
 #include "common/emec_course_list.h"
 #include "common/text_utils.h"
 #include "student/block_sort.h"
-#include "student/grid_index.h"
-#include "student/row_edit.h"
-#include "student/student_blocks.h"
+#include "common/form/grid_index.h"
+#include "common/form/row_edit.h"
+#include "common/form/record_blocks.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {
@@ -131,12 +131,12 @@ int Cleaning::DeleteAdjacentDuplicates() {
 // Students without a CPF are never taken for one another.
 int Cleaning::DeleteRepeatedBlocks() {
     StringGrid& grid = form_.sgAlunoAtual;
-    const std::vector<StudentBlock> blocks = FindStudentBlocks(grid);
+    const std::vector<RecordBlock> blocks = FindRecordBlocks(grid, kStudentBlocks);
     std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
     int count = 0;
     for (std::size_t k = 1; k < blocks.size(); ++k) {
-        const StudentBlock& before = blocks[k - 1];
-        const StudentBlock& block = blocks[k];
+        const RecordBlock& before = blocks[k - 1];
+        const RecordBlock& block = blocks[k];
         if (before.end != block.first) continue;
         const std::string_view cpf = Trim(grid.Cell(4, block.first));
         if (cpf.empty() || cpf != Trim(grid.Cell(4, before.first))) continue;
@@ -231,7 +231,7 @@ void Cleaning::BtExcluriDesvincClick() {
     int count = 0;
     {
         BusyCursor busy(form_.ui);
-        const std::vector<int> studentOf = StudentRowOfEachRow(grid);
+        const std::vector<int> studentOf = MainRowOfEachRow(grid, kStudentBlocks.main);
         StudentLookup::Run run(lookup);
         for (int r = grid.RowCount() - 1; r >= 1; --r) {
             if (lookup.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
@@ -267,7 +267,7 @@ void Cleaning::Button15Click() {
         const auto raRow = [&](int r) { return grid.Cell(2, r).empty() ? -1 : byRa.First(grid.Cell(2, r)); };
         std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
         bool any = false;
-        for (const StudentBlock& block : FindStudentBlocks(grid)) {
+        for (const RecordBlock& block : FindRecordBlocks(grid, kStudentBlocks)) {
             bool repeated = false;
             for (int r = block.first + 1; r < block.end && !repeated; ++r) {
                 const int ra = raRow(r);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/text_utils.h"
-#include "student/long_run.h"
+#include "common/form/long_run.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {

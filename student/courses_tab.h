@@ -9,7 +9,7 @@
 
 #include "common/observable.h"
 #include "common/string_grid.h"
-#include "student/title_sort.h"
+#include "common/form/title_sort.h"
 
 namespace quiralto::student {
 

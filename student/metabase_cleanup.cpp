@@ -11,7 +11,7 @@
 #include "common/text_utils.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_tab.h"
-#include "student/row_edit.h"
+#include "common/form/row_edit.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {

@@ -5,12 +5,12 @@
 #include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/text_utils.h"
-#include "student/grid_index.h"
-#include "student/long_run.h"
+#include "common/form/grid_index.h"
+#include "common/form/long_run.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_report.h"
 #include "student/next_census.h"
-#include "student/row_edit.h"
+#include "common/form/row_edit.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {

@@ -4,8 +4,9 @@
 
 #include "common/text_utils.h"
 #include "student/metabase_codes.h"
-#include "student/row_edit.h"
-#include "student/student_blocks.h"
+#include "student/student_lookup.h"
+#include "common/form/row_edit.h"
+#include "common/form/record_blocks.h"
 
 namespace quiralto::student {
 
@@ -43,7 +44,7 @@ void ClearForNextCensus(StringGrid& grid) {
     std::vector<char> drop(static_cast<std::size_t>(rows), 0);
     for (int r = 1; r < rows; ++r)
         if (grid.CellIs(1, r, "42") && IsTransferRecord(grid, r)) drop[static_cast<std::size_t>(r)] = 1;
-    for (const StudentBlock& block : FindStudentBlocks(grid)) {
+    for (const RecordBlock& block : FindRecordBlocks(grid, kStudentBlocks)) {
         bool hadCourses = false;
         bool allEnded = true;
         for (int r = block.first + 1; r < block.end; ++r) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/form/memo_tools.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/ui_port.h"
@@ -13,15 +14,6 @@
 namespace quiralto::student {
 
 class StudentForm;
-
-// The question before an operation that removes students from the open file;
-// true on Yes.
-bool ConfirmExtraction(UiPort& ui);
-
-// Line ends inside a memo's lines (text set in one piece, a cell holding a
-// line break) become line breaks of the memo: CR LF, LF and a lone CR each
-// end a line. Only the lines from `from` on are looked at.
-void NormalizeMemoLineEnds(MemoModel& memo, int from = 0);
 
 class SearchTab {
 public:

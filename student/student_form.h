@@ -31,8 +31,6 @@
 namespace quiralto::student {
 
 inline constexpr std::string_view kCaption = "Quiralto: Módulo Aluno";
-inline constexpr std::string_view kAviso = "AVISO";
-inline constexpr std::string_view kAlerta = "ALERTA";
 inline constexpr std::string_view kModuleFolderName = "Aluno";
 inline constexpr std::string_view kSection = "Aluno";
 

@@ -23,7 +23,9 @@
 
 #include "common/memo_model.h"
 #include "common/string_grid.h"
-#include "student/grid_index.h"
+#include "common/form/pending_rows.h"
+#include "common/form/record_blocks.h"
+#include "common/form/grid_index.h"
 
 namespace quiralto::student {
 
@@ -31,6 +33,9 @@ class StudentForm;
 
 // The item of an "Operação:" choice: locate only, also copy the block into
 // the found-records memo, or move the block there out of the RecordTable.
+// A student: a record 41 and its records 42.
+inline constexpr BlockTypes kStudentBlocks{"41", "42"};
+
 enum Operation : int { OpLocate = 0, OpCopy = 1, OpExtract = 2 };
 
 // Text search of the look-ups: an empty key is part of no text, so a search
@@ -38,27 +43,6 @@ enum Operation : int { OpLocate = 0, OpCopy = 1, OpExtract = 2 };
 inline bool ContainsKey(std::string_view text, std::string_view key) {
     return !key.empty() && text.find(key) != std::string_view::npos;
 }
-
-// Rows marked for deletion while a run lasts. Row numbers "once the marked
-// rows are gone" come from a Fenwick tree, built at the first mark.
-class PendingRows {
-public:
-    bool Any() const { return marked_ > 0; }
-    bool Marked(int row) const { return row < static_cast<int>(mask_.size()) && mask_[static_cast<std::size_t>(row)]; }
-    void Mark(int row, int rowCount);
-    void Clear();
-    const std::vector<char>& Mask() const { return mask_; }
-
-    // The number the row (or, for a marked row, the row that takes its place) gets.
-    int NumberOf(int row) const;
-    // The unmarked row that gets `number`; `rowCount` when there is none.
-    int RowAt(int number, int rowCount) const;
-
-private:
-    std::vector<char> mask_;
-    std::vector<int> tree_;  // unmarked rows, 1-based Fenwick tree
-    int marked_ = 0;
-};
 
 class StudentLookup {
 public:

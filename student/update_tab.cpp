@@ -7,9 +7,9 @@
 #include "common/grid_text.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "student/grid_index.h"
-#include "student/long_run.h"
-#include "student/row_edit.h"
+#include "common/form/grid_index.h"
+#include "common/form/long_run.h"
+#include "common/form/row_edit.h"
 #include "student/student_form.h"
 
 namespace quiralto::student {

@@ -12,8 +12,8 @@
 #include "common/observable.h"
 #include "common/string_grid.h"
 #include "student/area_table.h"
-#include "student/row_edit.h"
-#include "student/title_sort.h"
+#include "common/form/row_edit.h"
+#include "common/form/title_sort.h"
 
 namespace quiralto::student {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "student/grid_index.h"
+#include "common/form/grid_index.h"
 #include "tests/student/student_fixture.h"
 
 namespace quiralto::student::testing {

@@ -14,7 +14,7 @@
 
 #include "common/string_grid.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 // Rows by the text of one column (trimmed or as written).
 class ColumnIndex {
@@ -40,7 +40,8 @@ private:
     std::vector<int> next_;  // per row, the next row of its slot; -1 at the end
 };
 
-// The rows of a RecordTable whose field 4 contains a key, any record type,
+// The rows of a RecordTable whose field 4 (the CPF of a student or a
+// teacher) contains a key, any record type,
 // in table order: the matches of FindStudentByCpf. A field longer than the
 // key can hold it anywhere, so those rows are tried one by one; in a
 // well-formed file (eleven-digit CPFs, shorter course codes) there are none.
@@ -61,4 +62,4 @@ private:
     mutable std::unordered_map<std::string, std::vector<int>> inLongerFields_;  // by key
 };
 
-}  // namespace quiralto::student
+}  // namespace quiralto

@@ -1,6 +1,6 @@
-#include "student/title_sort.h"
+#include "common/form/title_sort.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 void TitleSort::Click(StringGrid& grid, int col, Compare compare) {
     if (col < 0 || col >= grid.ColCount()) return;
@@ -13,4 +13,4 @@ void TitleSort::Click(StringGrid& grid, int col, Compare compare) {
     });
 }
 
-}  // namespace quiralto::student
+}  // namespace quiralto

@@ -9,7 +9,7 @@
 #include "common/observable.h"
 #include "common/text_utils.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 // Disables a panel for the life of the object, also when an error leaves the scope.
 class DisabledPanel {
@@ -50,4 +50,4 @@ private:
     std::int64_t shown_ = -1;
 };
 
-}  // namespace quiralto::student
+}  // namespace quiralto

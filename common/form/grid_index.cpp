@@ -1,4 +1,4 @@
-#include "student/grid_index.h"
+#include "common/form/grid_index.h"
 
 #include <algorithm>
 #include <bit>
@@ -6,7 +6,7 @@
 
 #include "common/text_utils.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::vector<int> Field4Index::RowsContaining(std::string_view key) const {
     return rows;
 }
 
-}  // namespace quiralto::student
+}  // namespace quiralto

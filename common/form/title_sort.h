@@ -5,7 +5,7 @@
 
 #include "common/string_grid.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 // The data rows are ordered by the clicked column; a second click on the same
 // column reverses the order. Rows with equal cells keep their order.
@@ -21,4 +21,4 @@ private:
     bool descending_ = false;
 };
 
-}  // namespace quiralto::student
+}  // namespace quiralto

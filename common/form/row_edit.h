@@ -8,7 +8,7 @@
 
 #include "common/string_grid.h"
 
-namespace quiralto::student {
+namespace quiralto {
 
 class RowEdit {
 public:
@@ -42,4 +42,4 @@ private:
     bool changed_ = false;
 };
 
-}  // namespace quiralto::student
+}  // namespace quiralto
