@@ -109,6 +109,20 @@ void SetStudentColumnWidths(StringGrid& grid) {
     grid.SetColWidth(13, 40);
 }
 
+std::string_view ForeignRecordType(const StringGrid& rows, std::string_view headerType) {
+    // A module's types share the first digit of its header: 10 11 12, 20 21, 30 31 32, 40 41 42.
+    static constexpr std::string_view kModuleTypes[] = {"10", "11", "12", "20", "21", "30",
+                                                        "31", "32", "40", "41", "42"};
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        const std::string_view type = rows.Cell(1, r);
+        if (type.size() != 2 || headerType.empty() || type[0] == headerType[0]) continue;
+        for (std::string_view known : kModuleTypes) {
+            if (type == known) return known;
+        }
+    }
+    return {};
+}
+
 int CountRecords(const StringGrid& grid, std::string_view type) {
     int count = 0;
     for (int r = 0; r < grid.RowCount(); ++r)

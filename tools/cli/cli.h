@@ -46,5 +46,7 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int Vacancies(Arguments args);
+extern const char* const kVacanciesHelp;
 
 }  // namespace quiralto::cli
