@@ -53,6 +53,8 @@ void SetStudentColumnWidths(StringGrid& grid);
 // module's files (a "41" in a course file, whose types are 20 and 21); empty
 // when there is none. Types of no module do not count.
 std::string_view ForeignRecordType(const StringGrid& rows, std::string_view headerType);
+// The same for a file on disk, read only up to that record. Throws FileError.
+std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType);
 
 // Number of rows whose column 1 holds `type`.
 int CountRecords(const StringGrid& grid, std::string_view type);

@@ -219,6 +219,7 @@ TEST(ForeignRecordType, TheFirstRecordOfAnotherModulesFiles) {
         TempFolder dir;
         const MigrationRead read = ReadMigrationFile(dir.Write("m.txt", c.text));
         EXPECT_EQ(ForeignRecordType(read.rows, c.header), c.foreign) << c.what;
+        EXPECT_EQ(ForeignRecordTypeOfFile(dir.File("m.txt"), c.header), c.foreign) << c.what;
     }
 }
 
