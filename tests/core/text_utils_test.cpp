@@ -98,5 +98,14 @@ TEST(Utf8Characters, CountedAndCutByCharacterNotByte) {
     EXPECT_EQ(Utf8DropTail("á", 2), "");
 }
 
+TEST(Encoding, EveryByteComesBackFromUtf8AndOtherLettersHaveNone) {
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(everyByte)), everyByte);
+    EXPECT_EQ(Utf8ToLatin1("CONCEIÇÃO – “SÁ”"), "CONCEI\xC7\xC3O \x96 \x93S\xC1\x94");
+    EXPECT_EQ(Utf8ToLatin1("Ő"), std::nullopt);
+    EXPECT_EQ(Utf8ToLatin1("JO\xC3O"), std::nullopt);  // not UTF-8
+}
+
 }  // namespace
 }  // namespace quiralto
