@@ -324,7 +324,11 @@ std::uint64_t DelimitedReader::LineAt(std::size_t index) const {
 
 std::string DelimitedReader::Subject() const { return name_.empty() ? "O texto" : "O arquivo " + name_; }
 
-void DelimitedReader::RefuseTooManyFields() const {
+// Refused at a delimiter past the field limit; the byte limit wins when that
+// delimiter is past it too, so that a record gets the same message however
+// the read blocks cut it.
+void DelimitedReader::RefuseTooWide(std::size_t delimiterOffset) const {
+    if (delimiterOffset >= options_.maxBytes) RefuseTooLong();
     throw FileError(Subject() + " não foi lido: a linha " + std::to_string(line_) + " tem mais de " +
                     Thousands(options_.maxFields) + " campos, muito além de qualquer leiaute do Censo.");
 }
@@ -434,7 +438,7 @@ DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_v
         if (kind == 3) return Step::End;
         if (kind == 2) break;
         fields.emplace_back(field, static_cast<std::size_t>(p - field));
-        if (fields.size() >= options_.maxFields) RefuseTooManyFields();
+        if (fields.size() >= options_.maxFields) RefuseTooWide(static_cast<std::size_t>(p - start));
         field = ++p;
     }
     fields.emplace_back(field, static_cast<std::size_t>(p - field));
@@ -536,9 +540,8 @@ DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>
             pieces_.push_back({i, k - i, false});
             i = k;
         }
-        if (pieces_.size() > options_.maxFields) RefuseTooManyFields();
-
         if (i < end_ && b[i] == delim_) {
+            if (pieces_.size() >= options_.maxFields) RefuseTooWide(i - begin_);
             ++i;
             continue;
         }

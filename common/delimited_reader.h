@@ -106,7 +106,7 @@ private:
     void NoteUnclosedQuote(std::size_t quoteIndex);
     std::uint64_t LineAt(std::size_t index) const;
     std::string Subject() const;
-    [[noreturn]] void RefuseTooManyFields() const;
+    [[noreturn]] void RefuseTooWide(std::size_t delimiterOffset) const;
     [[noreturn]] void RefuseTooLong() const;
 
     std::unique_ptr<ByteSource> source_;
