@@ -162,6 +162,16 @@ std::string ReadOnlyMessage(const std::string& path) {
 void AtomicFileWriter::Fail(int err) const { throw FileError(WriteErrorMessage(path_, err)); }
 
 AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
+    // A constructor that throws never reaches the destructor.
+    try {
+        Open();
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+void AtomicFileWriter::Open() {
     const std::string target = FollowLinks(path_);
     const std::size_t slash = target.rfind('/');
     folder_ = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
@@ -220,10 +230,15 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {
     buffer_.reserve(kWriteBuffer);
 }
 
-AtomicFileWriter::~AtomicFileWriter() {
+AtomicFileWriter::~AtomicFileWriter() { Release(); }
+
+void AtomicFileWriter::Release() {
     if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     if (!committed_ && !keepTemporary_ && !tempName_.empty()) ::unlinkat(dirFd_, tempName_.c_str(), 0);
+    tempName_.clear();
     if (dirFd_ >= 0) ::close(dirFd_);
+    dirFd_ = -1;
 }
 
 void AtomicFileWriter::WriteAll(const char* data, std::size_t size) {

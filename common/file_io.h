@@ -52,6 +52,8 @@ public:
     void Commit();
 
 private:
+    void Open();
+    void Release();
     void Flush();
     void WriteAll(const char* data, std::size_t size);
     void NameTemporary();

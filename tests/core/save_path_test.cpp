@@ -205,6 +205,8 @@ TEST(SavePath, WhatCannotBeReplacedIsRefusedAndKept) {
     ::chmod(dir.File("somente.txt").c_str(), 0444);
     ::chmod(dir.File("ninguem.txt").c_str(), 0400);
     fs::create_directories(dir.File("pasta"));
+    const auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+    const auto before = openFiles();
     for (const auto& c : cases) {
         const std::string error = SaveError(c.path, "novo\r\n");
         EXPECT_NE(error.find(c.message), std::string::npos) << c.name << ": " << error;
@@ -213,6 +215,7 @@ TEST(SavePath, WhatCannotBeReplacedIsRefusedAndKept) {
     EXPECT_EQ(dir.Read("somente.txt"), "velho\r\n");
     EXPECT_EQ(dir.Read("ninguem.txt"), "velho\r\n");
     EXPECT_EQ(ModeOf(dir.File("somente.txt")), 0444u);
+    EXPECT_EQ(openFiles(), before) << "a refused save leaves no file open";
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
     EXPECT_EQ(NamesIn(dir.Path()), (Names{"somente.txt", "ninguem.txt", "pasta"}));
 }
