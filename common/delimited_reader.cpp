@@ -122,6 +122,7 @@ public:
         if (fd_ < 0) throw FileError(OpenErrorMessage(path_, errno));
         struct stat st {};
         regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+        if (regular_) size_ = static_cast<std::uint64_t>(st.st_size);
     }
     ~FileSource() override { ::close(fd_); }
     FileSource(const FileSource&) = delete;
@@ -134,6 +135,7 @@ public:
             if (errno != EINTR) throw FileError(ReadErrorMessage(path_, errno));
         }
     }
+    std::uint64_t Size() override { return size_; }
     // Only a regular file is read twice: a pipe or a device may never end.
     bool Tell(std::uint64_t& position) override {
         if (!regular_) return false;
@@ -150,11 +152,13 @@ private:
     std::string path_;
     int fd_ = -1;
     bool regular_ = false;
+    std::uint64_t size_ = 0;
 };
 
 class BytesInMemory : public ByteSource {
 public:
     explicit BytesInMemory(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::uint64_t Size() override { return bytes_.size(); }
     std::size_t Read(char* out, std::size_t n) override {
         n = std::min(n, bytes_.size() - at_);
         if (n > 0) std::memcpy(out, bytes_.data() + at_, n);
@@ -258,7 +262,8 @@ DelimitedReader::~DelimitedReader() = default;
 
 // Reads the first bytes and settles the encoding from them.
 void DelimitedReader::Start() {
-    buf_.resize(options_.blockSize);
+    const std::uint64_t size = source_->Size();
+    buf_.resize(size > 0 && size < options_.blockSize ? static_cast<std::size_t>(size) + kMinRoom : options_.blockSize);
     bool atEnd = false;
     while (end_ < 3 && !atEnd) {
         const std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_);

@@ -63,6 +63,8 @@ public:
     virtual ~ByteSource() = default;
     // Up to `n` bytes; 0 at the end. Throws FileError.
     virtual std::size_t Read(char* out, std::size_t n) = 0;
+    // The bytes it holds when known (0 when not): a small file gets a small buffer.
+    virtual std::uint64_t Size() { return 0; }
     // The position of the next Read, when the source can come back to it.
     virtual bool Tell(std::uint64_t& position) = 0;
     virtual void Seek(std::uint64_t position) = 0;

@@ -227,7 +227,6 @@ void AtomicFileWriter::Open() {
             mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
         ::fchmod(fd_, mode);
     }
-    buffer_.reserve(kWriteBuffer);
 }
 
 AtomicFileWriter::~AtomicFileWriter() { Release(); }

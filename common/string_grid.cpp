@@ -11,6 +11,7 @@ namespace quiralto {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{8} << 20;
+constexpr std::size_t kFirstChunkSize = std::size_t{64} << 10;
 
 inline std::size_t VarintSize(std::uint32_t v) {
     std::size_t n = 1;
@@ -82,7 +83,9 @@ public:
     std::uint8_t* Allocate(std::size_t size) {
         if (size == 0) return nullptr;
         if (chunks_.empty() || used_ + size > chunkCapacity_) {
-            chunkCapacity_ = std::max(kChunkSize, size);
+            // Small grids (detail views, lists) stay small; big ones soon get big chunks.
+            const std::size_t next = chunks_.empty() ? kFirstChunkSize : std::min(kChunkSize, chunkCapacity_ * 2);
+            chunkCapacity_ = std::max(next, size);
             chunks_.emplace_back(new std::uint8_t[chunkCapacity_]);
             total_ += chunkCapacity_;
             used_ = 0;

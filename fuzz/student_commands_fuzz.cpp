@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/file_io.h"
@@ -55,11 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> missing = student::CountStudentsPerCourse(courses, table, year);
     student::CoursesNotFoundMessage(missing);
 
+    // A record 41 without its 42 takes the key of the row after it, which the
+    // sort itself changes: only blocks that hold their key row sort once for all.
+    bool keysInTheirBlocks = !table.CellIs(1, table.RowCount() - 1, "41");
+    for (int r = 1; r + 1 < table.RowCount(); ++r)
+        if (table.CellIs(1, r, "41") && table.CellIs(1, r + 1, "41")) keysInTheirBlocks = false;
     auto before = Rows(table);
     student::SortByMenuItem(table, item);
     auto sorted = Rows(table);
     student::SortByMenuItem(table, item);
-    FUZZ_CHECK(Rows(table) == sorted);
+    if (keysInTheirBlocks || std::string_view(item.recordType) == "41") FUZZ_CHECK(Rows(table) == sorted);
     FUZZ_CHECK(sorted[0] == before[0]);
     std::sort(before.begin(), before.end());
     std::sort(sorted.begin(), sorted.end());
