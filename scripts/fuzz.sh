@@ -68,7 +68,7 @@ readers=(common/delimited_reader.cpp common/migration_table.cpp common/grid_text
 
 echo
 echo "Fuzzing: $seconds s por alvo"
-printf '| %-17s | %11s | %7s | %6s | %7s | %6s |\n' alvo execuções "exec/s" cov ft corpus
+printf '| %-17s | %13s | %7s | %6s | %7s | %6s |\n' alvo execuções "exec/s" cov ft corpus
 printf '|%s|%s|%s|%s|%s|%s|\n' "-------------------" "-------------" "---------" "--------" "---------" "--------"
 printf '%s\n' "${results[@]}"
 echo
