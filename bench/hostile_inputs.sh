@@ -16,7 +16,8 @@ bytes=$((mb << 20))
 make_file() {  # make_file NAME COMMAND...: the command's output cut to the size
     local file="$data/$1"
     shift
-    [[ -f "$file" ]] || "$@" | head -c "$bytes" > "$file"
+    # The endless producer stops on a broken pipe: that is its way to end here.
+    [[ -f "$file" ]] || { "$@" || true; } | head -c "$bytes" > "$file"
 }
 bars_line() { printf '|%.0s' $(seq "$1"); }
 students="$root/build/bench-data/alunos-1000000.txt"
@@ -34,7 +35,7 @@ printf '| %-22s | %8s | %8s | %10s | %11s | %-9s |\n' arquivo MB segundos "pico 
 printf '|%s|%s|%s|%s|%s|%s|\n' "------------------------" "----------" "----------" "------------" "-------------" "-----------"
 for file in "$data"/* /dev/zero "$students"; do
     size=0
-    [[ -f "$file" ]] && size=$(stat -c %s "$file")
+    [[ -f "$file" ]] && size=$(stat -L -c %s "$file")
     line=$("$bin/student_file_bench" load "$file" 2>/dev/null || true)
     read -r outcome seconds peak <<<"$line"
     size_mb=$(awk -v b="$size" 'BEGIN { printf "%.0f", b / 1048576 }')
