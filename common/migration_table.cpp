@@ -130,13 +130,6 @@ std::string_view ForeignType(std::string_view type, std::string_view headerType)
 
 }  // namespace
 
-std::string_view ForeignRecordType(const StringGrid& rows, std::string_view headerType) {
-    for (int r = 0; r < rows.RowCount(); ++r) {
-        if (const std::string_view type = ForeignType(rows.Cell(1, r), headerType); !type.empty()) return type;
-    }
-    return {};
-}
-
 std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType) {
     DelimitedReader reader(path, '|');
     std::vector<std::string_view> fields;

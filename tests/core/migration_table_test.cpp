@@ -242,9 +242,7 @@ TEST(ForeignRecordType, TheFirstRecordOfAnotherModulesFiles) {
     };
     for (const auto& c : cases) {
         TempFolder dir;
-        const MigrationRead read = ReadMigrationFile(dir.Write("m.txt", c.text));
-        EXPECT_EQ(ForeignRecordType(read.rows, c.header), c.foreign) << c.what;
-        EXPECT_EQ(ForeignRecordTypeOfFile(dir.File("m.txt"), c.header), c.foreign) << c.what;
+        EXPECT_EQ(ForeignRecordTypeOfFile(dir.Write("m.txt", c.text), c.header), c.foreign) << c.what;
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(CliVacancies, FailuresWriteNothing) {
     } cases[] = {
         {"a missing course file", "--ies 777" + tables + " " + dir.File("nada.txt"), "", "nada.txt"},
         {"a student file", "--ies 777" + tables + " " + dir.File("alunos.txt"), "",
-         "não é de cursos: tem registros do tipo 40"},
+         "não é deste módulo"},
         {"a missing report", "--ies 777 --sisu " + dir.File("nada.txt") + " " + dir.File("in.txt"), "", "nada.txt"},
         {"an offer whose shift is no shift", "--ies 777 --ofertas " + dir.File("turnos.csv") + Reports() + " " +
                                                  dir.File("in.txt"),

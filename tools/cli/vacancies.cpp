@@ -99,10 +99,7 @@ int Vacancies(Arguments args) {
     const std::string& output = files[1];
 
     // The course file is read first: a wrong one stops the command before any tally.
-    MigrationRead read = ReadMigrationFile(ExistingFile(input));
-    if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + input + " está vazio"};
-    if (const std::string_view type = ForeignRecordType(read.rows, "20"); !type.empty())
-        throw CliError{"o arquivo " + input + " não é de cursos: tem registros do tipo " + std::string(type)};
+    StringGrid table = OpenTable(ExistingFile(input), "20");
     const int fields21 = LayoutFields(data, kLayoutCourse21);
 
     ConsoleUi ui;
@@ -119,8 +116,6 @@ int Vacancies(Arguments args) {
     form.Button3Click();
     form.Button1Click();
 
-    StringGrid table;
-    LoadMigrationTable(table, std::move(read));
     const course::VacancyUpdate update = course::ApplyVacancyTotals(table, form.SGTotal);
     if (update.stopped) {
         ui.ShowMessage("Curso não encontrado: " + update.unknownShiftCode);
