@@ -5,7 +5,9 @@
 #include "common/form/batch_list.h"
 #include "common/text_utils.h"
 #include "common/form/long_run.h"
-#include "student/student_form.h"
+#include "common/form/memo_tools.h"
+#include "common/form/module_frame.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -16,12 +18,13 @@ std::string KeyOf(std::string_view line, std::size_t length) { return TrimCopy(T
 
 }  // namespace
 
-BatchSearchTab::BatchSearchTab(StudentForm& form) : form_(form) {
+BatchSearchTab::BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup)
+    : RGO(lookup.RGO), frame_(frame), lookup_(lookup) {
     MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
 }
 
 void BatchSearchTab::ShowProgress(ProgressLabel& progress, std::size_t done, int notFound) {
-    form_.ui.ProcessEvents();
+    frame_.ui.ProcessEvents();
     progress.Show(static_cast<std::int64_t>(done));
     LbCasos.Set("Não localizados: " + ToString(notFound));
 }
@@ -30,22 +33,22 @@ void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view 
     if (CBLimpar.Get()) DropFoundLines(outcome.lines);
     MmBucaLote.SetLines(outcome.lines);
     const bool moved = operation != OpLocate && outcome.found > 0;
-    form_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
+    frame_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
                          "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
                          "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
-    if (moved) form_.PageIndex.Set(TabBusca);
+    if (moved) frame_.PageIndex.Set(TabBusca);
 }
 
 void BatchSearchTab::BtPesquisarCPFClick() {
-    StudentLookup& lookup = form_.lookup;
+    StudentLookup& lookup = lookup_;
     lookup.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
     MmBucaLote.SetLines(outcome.lines);
     const int operation = RGO.Get();
-    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         StudentLookup::Run run(lookup);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
@@ -66,11 +69,11 @@ void BatchSearchTab::BtPesquisarCPFClick() {
 }
 
 void BatchSearchTab::BtPesquisarRA2Click() {
-    StudentLookup& lookup = form_.lookup;
+    StudentLookup& lookup = lookup_;
     lookup.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     const int operation = RGO.Get();
-    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     Outcome outcome;
     std::copy_if(MmBucaLote.Lines().begin(), MmBucaLote.Lines().end(), std::back_inserter(outcome.lines),
                  [](const std::string& line) { return IsInt32(line); });
@@ -78,7 +81,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
     MmBucaLote.SetLines(outcome.lines);
     std::string notFoundList;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         StudentLookup::Run run(lookup);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
@@ -88,7 +91,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
             // extracted, its row holds the next student.
             const int row = lookup.BatchFindRa(key, OpLocate);
             if (row > 0) {
-                lines[i] = key + "\t" + form_.sgAlunoAtual.CellText(4, row) + "  OK";
+                lines[i] = key + "\t" + frame_.Table.CellText(4, row) + "  OK";
                 ++outcome.found;
                 lookup.Apply(operation);
             } else {
@@ -98,7 +101,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
             ShowProgress(progress, i + 1, outcome.notFound);
         }
     }
-    form_.ui.SetClipboardText(notFoundList);
+    frame_.ui.SetClipboardText(notFoundList);
     Conclude(outcome, operation, " copiados para o clipboard!");
 }
 

@@ -9,13 +9,17 @@
 #include "common/memo_model.h"
 #include "common/observable.h"
 
+namespace quiralto {
+class ModuleFrame;
+}  // namespace quiralto
+
 namespace quiralto::student {
 
-class StudentForm;
+class StudentLookup;
 
 class BatchSearchTab {
 public:
-    explicit BatchSearchTab(StudentForm& form);
+    BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup);
     BatchSearchTab(const BatchSearchTab&) = delete;
     BatchSearchTab& operator=(const BatchSearchTab&) = delete;
 
@@ -23,7 +27,7 @@ public:
     TextProperty LbRegLote{"Registros: 0"};
     TextProperty LbProcessado;
     TextProperty LbCasos;
-    IndexProperty RGO;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair
+    IndexProperty& RGO;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair (the look-ups' choice)
     FlagProperty CBLimpar;
     FlagProperty Panel1Enabled{true};
 
@@ -46,7 +50,9 @@ private:
     // copied or extracted, the "Busca" tab.
     void Conclude(Outcome& outcome, int operation, std::string_view messageEnd);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
+
 };
 
 }  // namespace quiralto::student

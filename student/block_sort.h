@@ -7,9 +7,11 @@
 
 #include "common/string_grid.h"
 
-namespace quiralto::student {
+namespace quiralto {
+class ModuleFrame;
+}  // namespace quiralto
 
-class StudentForm;
+namespace quiralto::student {
 
 // How a sort key is read from its field.
 enum class KeyForm {
@@ -54,7 +56,7 @@ void SortByMenuItem(StringGrid& grid, const SortMenuItem& item);
 
 class BlockSort {
 public:
-    explicit BlockSort(StudentForm& form) : form_(form) {}
+    explicit BlockSort(ModuleFrame& frame) : frame_(frame) {}
 
     // The sort leaves the saved state and the summary alone: no record changes.
     void MenuItem2Click() { SortBy(kSortMenu[0]); }
@@ -66,7 +68,8 @@ public:
 private:
     void SortBy(const SortMenuItem& item);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+
 };
 
 }  // namespace quiralto::student

@@ -8,13 +8,17 @@
 #include <string>
 #include <string_view>
 
+namespace quiralto {
+class ModuleFrame;
+}  // namespace quiralto
+
 namespace quiralto::student {
 
-class StudentForm;
+class StudentLookup;
 
 class Cleaning {
 public:
-    explicit Cleaning(StudentForm& form) : form_(form) {}
+    Cleaning(ModuleFrame& frame, StudentLookup& lookup) : frame_(frame), lookup_(lookup) {}
 
     void BtClipboardCursosClick();    // "Corrigir Licenc."
     void BtExcluirLinhaClick();       // "Excluir Linha"
@@ -40,7 +44,9 @@ private:
     template <typename Test> int CopyStudentsWhere(Test test);
     void TableChanged();
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
+
 };
 
 }  // namespace quiralto::student

@@ -7,7 +7,8 @@
 
 #include "common/text_utils.h"
 #include "common/form/long_run.h"
-#include "student/student_form.h"
+#include "common/form/module_frame.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -34,7 +35,7 @@ bool Holds(const StringGrid& table, const Criterion& c, int row, int studentRow)
 }  // namespace
 
 void CopyTab::BtCopiarClick() {
-    UiPort& ui = form_.ui;
+    UiPort& ui = frame_.ui;
     const Answer answer = ui.CenteredMessage("Deseja copiar os registros?", kAviso, Buttons::YesNo);
     if (answer == Answer::No) return;
     int count = 0;
@@ -55,8 +56,8 @@ void CopyTab::BtCopiarClick() {
         BusyCursor busy(ui);
         DisabledPanel disabled(GroupBox8Enabled);
         Memo2.Clear();
-        const StringGrid& table = form_.sgAlunoAtual;
-        StudentLookup& lookup = form_.lookup;
+        const StringGrid& table = frame_.Table;
+        StudentLookup& lookup = lookup_;
         // Criteria only on record 41 hold on every row of a matching block:
         // the block is then copied once, from its record 41.
         const bool onlyStudentRecords =

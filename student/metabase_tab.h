@@ -9,12 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
 
+namespace quiralto {
+class ModuleFrame;
+}  // namespace quiralto
+
 namespace quiralto::student {
 
-class StudentForm;
+class StudentLookup;
+struct AreaTable;
 
 inline constexpr std::string_view kMetabaseCaption = "Metabase - Alunos";
 // The items of CBSit: the item's index + 1 is the INEP situation.
@@ -25,7 +31,7 @@ inline constexpr const char* kSituationItems[] = {
 
 class MetabaseTab {
 public:
-    explicit MetabaseTab(StudentForm& form);
+    MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas, MemoModel& errorReport);
     MetabaseTab(const MetabaseTab&) = delete;
     MetabaseTab& operator=(const MetabaseTab&) = delete;
 
@@ -73,7 +79,12 @@ private:
     void UpdateSituations();
     void UpdateRaces();
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
+    const int& year_;  // the academic year of the census
+    const AreaTable& areas_;
+    MemoModel& errorReport_;  // the INEP error report memo, where the database's wrong rows go
+
 };
 
 }  // namespace quiralto::student

@@ -8,13 +8,15 @@
 
 #include "common/ui_port.h"
 
-namespace quiralto::student {
+namespace quiralto {
+class ModuleFrame;
+}  // namespace quiralto
 
-class StudentForm;
+namespace quiralto::student {
 
 class StudentLists {
 public:
-    explicit StudentLists(StudentForm& form) : form_(form) {}
+    explicit StudentLists(ModuleFrame& frame) : frame_(frame) {}
 
     void BtJuntarCPFClick();  // "Listar CPFs"
     void Button12Click();     // "Listar RAs"
@@ -27,7 +29,8 @@ private:
     void ListCpfsOfFiles();
     void AppendToFoundRecords(const std::vector<std::string>& lines);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+
 };
 
 }  // namespace quiralto::student

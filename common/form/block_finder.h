@@ -119,7 +119,8 @@ public:
     void CopyBlock(int row, MemoModel& memo);
     // Moves the block at `row` into the found-records memo and out of the
     // table (at the end of the run); marks the table and the memo unsaved.
-    // Returns the row that takes the block's place.
+    // Returns the row that takes the block's place: inside a caller's run a
+    // grid row of the run, outside one its number once the block is gone.
     int ExtractBlock(int row);
 
     // A run of many look-ups and extractions (see above). Runs nest; the

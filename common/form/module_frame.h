@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/form/memo_tools.h"
 #include "common/form/record_blocks.h"
 #include "common/ini_file.h"
 #include "common/layout_table.h"
@@ -213,7 +214,7 @@ public:
     // LbRegistro := "Nr Registros: " ... "Nr <countNoun>: " ...
     virtual void UpdateCounts();
     // The main grid's select-cell handler: the detail view follows the cursor.
-    virtual void SelectCell(int col, int row) {}
+    virtual void SelectCell(int /*col*/, int /*row*/) {}
 
 protected:
     struct OpenedFile {
