@@ -114,6 +114,8 @@ void BatchSearchTab::CBLimparChange() {
 
 void BatchSearchTab::MmBucaLoteChange() { LbRegLote.Set("Registros: " + ToString(MmBucaLote.LineCount())); }
 
+int BatchSearchTab::MmBucaLoteDblClick(std::string_view selectedText) { return lookup_.PickKey(selectedText); }
+
 void BatchSearchTab::MmBucaLoteKeyUp(bool ctrlW) {
     if (ctrlW) NormalizeMemoLineEnds(MmBucaLote);
 }

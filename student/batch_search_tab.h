@@ -36,6 +36,8 @@ public:
     void CBLimparChange();
     void MmBucaLoteChange();
     void MmBucaLoteKeyUp(bool ctrlW);
+    // The delayed search of the double-clicked word; the length the selection gets.
+    int MmBucaLoteDblClick(std::string_view selectedText);
 
 private:
     // What a run found: the list's lines (found ones marked) and the counts.

@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 
 namespace quiralto::student {
 
-BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+BatchSearchPage::BatchSearchPage(BatchSearchTab& b, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    BatchSearchTab& b = form.batch;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -30,7 +29,7 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     memo->setObjectName("MmBucaLote");
     bindings.Memo(b.MmBucaLote, memo);
     layout->addWidget(memo, 1);
-    ConnectWordPick(memo, form, run);
+    ConnectWordPick(memo, [&b](std::string_view selected) { return b.MmBucaLoteDblClick(selected); }, run);
     memo->KeyReleased = [&b, &run](bool, bool ctrlW) { run.Run([&] { b.MmBucaLoteKeyUp(ctrlW); }); };
 
     auto* panel1 = new QWidget;
@@ -39,8 +38,8 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(OperationGroup(b.RGO, bindings));
     auto* buttons = new QVBoxLayout;
-    QPushButton* byCpf = AddButton(buttons, "BtPesquisarCPF", "Pesquisar CPF");
-    QPushButton* byRa = AddButton(buttons, "BtPesquisarRA2", "Pesquisar RA");
+    QPushButton* byCpf = qt::AddButton(buttons, "BtPesquisarCPF", "Pesquisar CPF");
+    QPushButton* byRa = qt::AddButton(buttons, "BtPesquisarRA2", "Pesquisar RA");
     bottom->addLayout(buttons);
     auto* status = new QVBoxLayout;
     auto* dropFound = new QCheckBox("Excluir encontrados");
