@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/form/batch_list.h"
-#include "common/text_utils.h"
 #include "common/form/long_run.h"
 #include "common/form/memo_tools.h"
 #include "common/form/module_frame.h"
+#include "common/text_utils.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -34,14 +34,13 @@ void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view 
     MmBucaLote.SetLines(outcome.lines);
     const bool moved = operation != OpLocate && outcome.found > 0;
     frame_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
-                         "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
-                         "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
+                          "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
+                          "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
     if (moved) frame_.PageIndex.Set(TabBusca);
 }
 
 void BatchSearchTab::BtPesquisarCPFClick() {
-    StudentLookup& lookup = lookup_;
-    lookup.CurrentStudentRow = 0;
+    lookup_.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
     MmBucaLote.SetLines(outcome.lines);
@@ -49,13 +48,13 @@ void BatchSearchTab::BtPesquisarCPFClick() {
     if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     {
         BusyCursor busy(frame_.ui);
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 11);
             if (key.size() > 10) {
-                if (lookup.BatchFindCpf(key, operation) > 0) {
+                if (lookup_.BatchFindCpf(key, operation) > 0) {
                     lines[i] = key + "\t" + "  OK";
                     ++outcome.found;
                 } else {
@@ -69,8 +68,7 @@ void BatchSearchTab::BtPesquisarCPFClick() {
 }
 
 void BatchSearchTab::BtPesquisarRA2Click() {
-    StudentLookup& lookup = lookup_;
-    lookup.CurrentStudentRow = 0;
+    lookup_.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     const int operation = RGO.Get();
     if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
@@ -82,18 +80,18 @@ void BatchSearchTab::BtPesquisarRA2Click() {
     std::string notFoundList;
     {
         BusyCursor busy(frame_.ui);
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 7);
             // The CPF is read before the operation: once the block is
             // extracted, its row holds the next student.
-            const int row = lookup.BatchFindRa(key, OpLocate);
+            const int row = lookup_.BatchFindRa(key, OpLocate);
             if (row > 0) {
                 lines[i] = key + "\t" + frame_.Table.CellText(4, row) + "  OK";
                 ++outcome.found;
-                lookup.Apply(operation);
+                lookup_.Apply(operation);
             } else {
                 ++outcome.notFound;
                 notFoundList += key + "\r\n";

@@ -54,7 +54,6 @@ private:
 
     ModuleFrame& frame_;
     StudentLookup& lookup_;
-
 };
 
 }  // namespace quiralto::student

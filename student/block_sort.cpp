@@ -5,8 +5,8 @@
 #include <numeric>
 #include <vector>
 
-#include "common/text_utils.h"
 #include "common/form/module_frame.h"
+#include "common/text_utils.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {

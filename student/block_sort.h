@@ -69,7 +69,6 @@ private:
     void SortBy(const SortMenuItem& item);
 
     ModuleFrame& frame_;
-
 };
 
 }  // namespace quiralto::student

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "common/emec_course_list.h"
+#include "common/form/grid_index.h"
+#include "common/form/module_frame.h"
+#include "common/form/record_blocks.h"
+#include "common/form/row_edit.h"
 #include "common/text_utils.h"
 #include "student/block_sort.h"
-#include "common/form/grid_index.h"
-#include "common/form/row_edit.h"
-#include "common/form/record_blocks.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -151,29 +151,28 @@ int Cleaning::DeleteRepeatedBlocks() {
 // Every student looked up again by its CPF with the operation of the
 // "Busca Est." tab, as FindStudentByCpf would, student after student.
 bool Cleaning::LookUpEveryStudentByCpf(int operation) {
-    StudentLookup& lookup = lookup_;
-    if (!lookup.TableLoaded()) return false;
+    if (!lookup_.TableLoaded()) return false;
     const StringGrid& grid = frame_.Table;
     const Field4Index byCpf(grid);
     std::string editCpf;
     int lastFind = 0;
     {
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         for (int r = 1; r < grid.RowCount(); ++r) {
-            if (lookup.Extracted(r) || !grid.CellIs(1, r, "41")) continue;
+            if (lookup_.Extracted(r) || !grid.CellIs(1, r, "41")) continue;
             editCpf = TrimCopy(RemoveAll(grid.Cell(4, r), '|'));
-            lookup.CurrentStudentRow = 0;
+            lookup_.CurrentStudentRow = 0;
             for (int find : byCpf.RowsContaining(editCpf)) {
-                if (lookup.Extracted(find)) continue;  // taken out with an earlier find
-                lookup.CurrentStudentRow = find;
+                if (lookup_.Extracted(find)) continue;  // taken out with an earlier find
+                lookup_.CurrentStudentRow = find;
                 lastFind = find;
-                lookup.Apply(operation);
+                lookup_.Apply(operation);
                 if (operation == OpExtract) editCpf.clear();
             }
         }
     }
     lookup_.EditCpf.Set(editCpf);
-    if (operation != OpExtract && lastFind > 0) lookup.ShowFind(lastFind);
+    if (operation != OpExtract && lastFind > 0) lookup_.ShowFind(lastFind);
     return operation == OpExtract && lastFind > 0;
 }
 
@@ -228,18 +227,17 @@ void Cleaning::BtExcluirErrosClick() {
 // the end of the file.
 void Cleaning::BtExcluriDesvincClick() {
     StringGrid& grid = frame_.Table;
-    StudentLookup& lookup = lookup_;
     int count = 0;
     {
         BusyCursor busy(frame_.ui);
         const std::vector<int> studentOf = MainRowOfEachRow(grid, kStudentBlocks.main);
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         for (int r = grid.RowCount() - 1; r >= 1; --r) {
-            if (lookup.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
+            if (lookup_.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
             const int student = studentOf[static_cast<std::size_t>(r)];
-            if (student == 0 || lookup.Extracted(student)) continue;
-            lookup.CurrentStudentRow = student;
-            lookup.ExtractStudent();
+            if (student == 0 || lookup_.Extracted(student)) continue;
+            lookup_.CurrentStudentRow = student;
+            lookup_.ExtractStudent();
             ++count;
         }
     }
@@ -297,15 +295,14 @@ void Cleaning::Button15Click() {
 
 template <typename Test> int Cleaning::CopyStudentsWhere(Test test) {
     const StringGrid& grid = frame_.Table;
-    StudentLookup& lookup = lookup_;
     int student = 0;
     int count = 0;
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (grid.CellIs(1, r, "41")) student = r;
         if (!grid.CellIs(1, r, "42") || !test(r)) continue;
         ++count;
-        lookup.CurrentStudentRow = student;
-        lookup.CopyStudentBlock(frame_.FoundMemo);
+        lookup_.CurrentStudentRow = student;
+        lookup_.CopyStudentBlock(frame_.FoundMemo);
     }
     return count;
 }

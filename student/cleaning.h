@@ -46,7 +46,6 @@ private:
 
     ModuleFrame& frame_;
     StudentLookup& lookup_;
-
 };
 
 }  // namespace quiralto::student

@@ -34,7 +34,6 @@ public:
 private:
     ModuleFrame& frame_;
     StudentLookup& lookup_;
-
 };
 
 }  // namespace quiralto::student

@@ -6,8 +6,8 @@
 #include <unordered_set>
 
 #include "common/emec_course_list.h"
-#include "common/text_utils.h"
 #include "common/form/module_frame.h"
+#include "common/text_utils.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -110,8 +110,7 @@ CoursesTab::CoursesTab(ModuleFrame& frame, const int& censusYear)
 }
 
 void CoursesTab::BtContagemClick() {
-    const std::vector<std::string> notFound =
-        CountStudentsPerCourse(SGCursosEMEC, frame_.Table, year_);
+    const std::vector<std::string> notFound = CountStudentsPerCourse(SGCursosEMEC, frame_.Table, year_);
     if (!notFound.empty()) frame_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
 }
 

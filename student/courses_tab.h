@@ -51,7 +51,7 @@ class CoursesTab {
 public:
     CoursesTab(ModuleFrame& frame, const int& censusYear);
 
-    StringGrid& SGCursosEMEC;  // the frame's e-MEC course list
+    StringGrid& SGCursosEMEC;      // the frame's e-MEC course list
     TextProperty EdLocalizaCurso;  // "Localizar curso (código):"
 
     // "Contagem de alunos por curso": the per-course counts of the loaded file.

@@ -7,9 +7,9 @@
 
 #include "common/emec_course_list.h"
 #include "common/file_io.h"
+#include "common/form/module_frame.h"
 #include "common/layout_table.h"
 #include "common/text_utils.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -24,15 +24,22 @@ constexpr std::string_view kUnknown = "DESCONHECIDO";
 constexpr std::string_view kCourseNotFound = "NÃO LOCALIZADO";
 constexpr std::string_view kInternalTransfer = "5-Transferência Interna";
 
-constexpr CodeLabel kRace[] = {{0, "0-Aluno não quis declarar"}, {1, "1-Branca"},   {2, "2-Preta"},
-                               {3, "3-Parda"},                   {4, "4-Amarela"},  {5, "5-Indígena"},
+constexpr CodeLabel kRace[] = {{0, "0-Aluno não quis declarar"},
+                               {1, "1-Branca"},
+                               {2, "2-Preta"},
+                               {3, "3-Parda"},
+                               {4, "4-Amarela"},
+                               {5, "5-Indígena"},
                                {6, "6-Não dispõe da informação"}};
 constexpr CodeLabel kNationality[] = {{1, "1-Br. nata"}, {2, "2-Br. por naturalização"}, {3, "3-Estrangeira"}};
 constexpr CodeLabel kSchoolKind[] = {{0, "0-Privado"}, {1, "1-Pública"}, {2, "2-Não dispões de informação"}};
 constexpr CodeLabel kShift[] = {{1, "1-Matutino"}, {2, "2-Vespertino"}, {3, "3-Noturno"}, {4, "4-Integral"}};
-constexpr CodeLabel kSituation[] = {{2, "2-Cursando"},           {3, "3-Matrícula trancada"},
-                                    {4, "4-Desvinculado do curso"}, {5, "5-Transferência Interna"},
-                                    {6, "6-Formado"},             {7, "7-Falecido"}};
+constexpr CodeLabel kSituation[] = {{2, "2-Cursando"},
+                                    {3, "3-Matrícula trancada"},
+                                    {4, "4-Desvinculado do curso"},
+                                    {5, "5-Transferência Interna"},
+                                    {6, "6-Formado"},
+                                    {7, "7-Falecido"}};
 
 void Decode(StringGrid& grid, int row, std::span<const CodeLabel> codes) { DecodeValue(grid, row, codes, kUnknown); }
 

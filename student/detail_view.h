@@ -53,7 +53,6 @@ private:
 
     ModuleFrame& frame_;
     StudentLookup& lookup_;
-
 };
 
 }  // namespace quiralto::student

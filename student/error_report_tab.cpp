@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "common/delimited_reader.h"
+#include "common/form/module_frame.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {

@@ -46,7 +46,6 @@ public:
 private:
     ModuleFrame& frame_;
     StudentLookup& lookup_;
-
 };
 
 }  // namespace quiralto::student

@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <map>
 
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
 #include "common/text_utils.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_tab.h"
-#include "common/form/row_edit.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {

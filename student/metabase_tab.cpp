@@ -3,16 +3,16 @@
 #include <unordered_set>
 
 #include "common/file_io.h"
-#include "common/grid_text.h"
-#include "common/text_utils.h"
 #include "common/form/grid_index.h"
 #include "common/form/long_run.h"
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
+#include "common/grid_text.h"
+#include "common/text_utils.h"
 #include "student/area_table.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_report.h"
 #include "student/next_census.h"
-#include "common/form/row_edit.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -32,7 +32,9 @@ template <typename Step> void Reporting(UiPort& ui, Step step) {
 
 }  // namespace
 
-MetabaseTab::MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas, MemoModel& errorReport) : frame_(frame), lookup_(lookup), year_(censusYear), areas_(areas), errorReport_(errorReport) {
+MetabaseTab::MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas,
+                         MemoModel& errorReport)
+    : frame_(frame), lookup_(lookup), year_(censusYear), areas_(areas), errorReport_(errorReport) {
     // Wide enough for the export's column titles.
     SGMetaBase.SetDefaultColWidth(110);
     SGMetaBase.SetColWidth(0, 110);
@@ -96,8 +98,7 @@ void MetabaseTab::ShowRowCount() {
 // ---------------------------------------------------------------- load, save, query
 
 void MetabaseTab::Button2Click() {
-    const auto path =
-        frame_.ui.OpenFile({"", "Dados|*.csv", frame_.platform.ProgramFolder(), "SitacaoAtual2024.CSV"});
+    const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.platform.ProgramFolder(), "SitacaoAtual2024.CSV"});
     if (!path) return;
     {
         DisabledPanel panel(PanelEnabled);
@@ -198,7 +199,6 @@ void MetabaseTab::UpdateSituations() {
     const int workloadColumn = MetaColumn("CH_CUMPRIDA");
     const int raceColumn = MetaColumn("RACA");
     StringGrid& table = frame_.Table;
-    StudentLookup& lookup = lookup_;
     MemoModel& memo = frame_.FoundMemo;
     const std::string target = ToString(CBSit.Get() + 1);
 
@@ -231,7 +231,7 @@ void MetabaseTab::UpdateSituations() {
                 ++notFound;
                 continue;
             }
-            lookup.CurrentStudentRow = student;
+            lookup_.CurrentStudentRow = student;
             if (table.CellIs(7, course, target) && !RBSobrescrever.Get()) continue;
             if (!ContainsKey(table.Cell(13, course), Trim(SGMetaBase.Cell(yearColumn, d))) && target != "4") {
                 entryYearList.append(table.Cell(2, course)).append("\r\n");
@@ -252,7 +252,7 @@ void MetabaseTab::UpdateSituations() {
             if (raceColumn >= 0 && table.CellIs(7, student, "0"))
                 table.SetCell(7, student, RaceCode(SGMetaBase.Cell(raceColumn, d)));
             updatedList.append(SGMetaBase.Cell(0, d)).append("\r\n");
-            lookup.CopyStudentBlock(memo);
+            lookup_.CopyStudentBlock(memo);
             ++updated;
         }
         if (rows > 1) progress.Refresh(rows - 1);
@@ -266,8 +266,7 @@ void MetabaseTab::UpdateSituations() {
     if (entryYearList.empty()) return;
     frame_.ui.SetClipboardText(entryYearList);
     frame_.ui.ShowMessage(
-        "Alunos com ano de ingresso desatualizado no Censo. Possivelmente casos de Trans. Interna: \r" +
-        entryYearList);
+        "Alunos com ano de ingresso desatualizado no Censo. Possivelmente casos de Trans. Interna: \r" + entryYearList);
 }
 
 void MetabaseTab::Button18Click() {
@@ -302,7 +301,7 @@ void MetabaseTab::UpdateRaces() {
 
 void MetabaseTab::BtDesatualizarClick() {
     if (frame_.ui.CenteredMessage("Confirme que deseja modificar o arquivo de migração.\rIrá zerar vários campos",
-                                 kAviso, Buttons::YesNo) != Answer::Yes)
+                                  kAviso, Buttons::YesNo) != Answer::Yes)
         return;
     Reporting(frame_.ui, [&] {
         {

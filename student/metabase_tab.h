@@ -31,7 +31,8 @@ inline constexpr const char* kSituationItems[] = {
 
 class MetabaseTab {
 public:
-    MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas, MemoModel& errorReport);
+    MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas,
+                MemoModel& errorReport);
     MetabaseTab(const MetabaseTab&) = delete;
     MetabaseTab& operator=(const MetabaseTab&) = delete;
 
@@ -84,7 +85,6 @@ private:
     const int& year_;  // the academic year of the census
     const AreaTable& areas_;
     MemoModel& errorReport_;  // the INEP error report memo, where the database's wrong rows go
-
 };
 
 }  // namespace quiralto::student

@@ -27,11 +27,10 @@ SearchTab::SearchTab(ModuleFrame& frame, StudentLookup& lookup)
 void SearchTab::BtPesquisarClick() { lookup_.SearchCpf(); }
 
 void SearchTab::BtPesquisarNomeClick() {
-    StudentLookup& lookup = lookup_;
-    lookup.CurrentStudentRow = 0;
-    if (lookup.FindNextByName(EditNome.Get(), 0) == 0) {
+    lookup_.CurrentStudentRow = 0;
+    if (lookup_.FindNextByName(EditNome.Get(), 0) == 0) {
         frame_.ui.ShowMessage("Aluno: " + EditNome.Get() + " não foi encontrado!");
-        lookup.CurrentStudentRow = 0;
+        lookup_.CurrentStudentRow = 0;
     }
 }
 
@@ -53,40 +52,38 @@ void SearchTab::BtPesquisarCursoClick() {
     }
     // Each click moves on to the next record of the course; past the last one
     // the next click starts again at the top.
-    StudentLookup& lookup = lookup_;
-    if (lookup.FindNextByCourse(EditCurso.Get(), lookup.CurrentStudentRow) == 0) {
-        if (lookup.CurrentStudentRow == 0) frame_.ui.ShowMessage("Aluno: " + EditCurso.Get() + " não foi encontrado!");
-        lookup.CurrentStudentRow = 0;
+    if (lookup_.FindNextByCourse(EditCurso.Get(), lookup_.CurrentStudentRow) == 0) {
+        if (lookup_.CurrentStudentRow == 0) frame_.ui.ShowMessage("Aluno: " + EditCurso.Get() + " não foi encontrado!");
+        lookup_.CurrentStudentRow = 0;
     }
 }
 
 void SearchTab::CourseWalk(int operation) {
     const std::string key = UpperCase(Trim(RemoveAll(EditCurso.Get(), '|')));
     EditCurso.Set(key);
-    StudentLookup& lookup = lookup_;
     const StringGrid& g = frame_.Table;
     int count = 0;
     {
         BusyCursor busy(frame_.ui);
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         // Extracted rows stay in the grid until the run ends, so the walk
         // simply goes on after them: no row is skipped and none is seen twice.
         // A record 42 met before any record 41, or after its student was
         // extracted, has no student of its own: nothing left from an earlier
         // search or the next student may be taken for it.
-        lookup.CurrentStudentRow = 0;
-        for (int row = lookup.NextRow(0); row < g.RowCount(); row = lookup.NextRow(row)) {
+        lookup_.CurrentStudentRow = 0;
+        for (int row = lookup_.NextRow(0); row < g.RowCount(); row = lookup_.NextRow(row)) {
             if (g.CellIs(1, row, "41")) {
-                lookup.CurrentStudentRow = row;
+                lookup_.CurrentStudentRow = row;
                 continue;
             }
             if (!g.CellIs(1, row, "42") || !ContainsKey(g.Cell(4, row), key) || Trim(g.Cell(7, row)) == "5") continue;
             ++count;
             if (operation == OpCopy) {
-                lookup.CopyStudentBlock(MmExtracao);
+                lookup_.CopyStudentBlock(MmExtracao);
             } else {
-                lookup.ExtractStudent();
-                lookup.CurrentStudentRow = 0;
+                lookup_.ExtractStudent();
+                lookup_.CurrentStudentRow = 0;
             }
         }
     }
@@ -140,14 +137,13 @@ void SearchTab::Timer1StartTimer() {
     Timer1.Enabled.Set(false);
     const std::string key = SelectedKey;
     if (!IsInt64(key)) return;
-    StudentLookup& lookup = lookup_;
     if (key.size() == 11) {
         EditCpf.Set(key);
-        lookup.CurrentStudentRow = 0;
-        lookup.FindStudentByCpf(EditCpf.Get(), RGO2.Get(), true);
+        lookup_.CurrentStudentRow = 0;
+        lookup_.FindStudentByCpf(EditCpf.Get(), RGO2.Get(), true);
     } else {
         EditRA.Set(key);
-        lookup.FindStudentByRa(key, RGO2.Get(), true);
+        lookup_.FindStudentByRa(key, RGO2.Get(), true);
     }
 }
 

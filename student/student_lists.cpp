@@ -1,9 +1,9 @@
 #include "student/student_lists.h"
 
 #include "common/file_io.h"
+#include "common/form/module_frame.h"
 #include "common/migration_table.h"
 #include "common/text_utils.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {

@@ -30,7 +30,6 @@ private:
     void AppendToFoundRecords(const std::vector<std::string>& lines);
 
     ModuleFrame& frame_;
-
 };
 
 }  // namespace quiralto::student

@@ -45,9 +45,9 @@ public:
     explicit StudentLookup(ModuleFrame& frame);
 
     // --- what the tools share
-    TextProperty EditCpf;  // the CPF box of the "Busca" tab: the look-ups and the detail view fill it
-    IndexProperty RGO;     // "Operação:" of "Busca Est.", which the cleaning and group update follow
-    IndexProperty RGO2;    // "Operação:" of "Busca", which the name and course searches follow
+    TextProperty EditCpf;   // the CPF box of the "Busca" tab: the look-ups and the detail view fill it
+    IndexProperty RGO;      // "Operação:" of "Busca Est.", which the cleaning and group update follow
+    IndexProperty RGO2;     // "Operação:" of "Busca", which the name and course searches follow
     FormTimer Timer1{200};  // the delayed search of a double-clicked word; the "Busca" tab runs it
     std::string SelectedKey;
     int CurrentStudentRow = 0;

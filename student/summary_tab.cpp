@@ -1,7 +1,7 @@
 #include "student/summary_tab.h"
 
-#include "common/text_utils.h"
 #include "common/form/module_frame.h"
+#include "common/text_utils.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {

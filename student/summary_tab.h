@@ -37,7 +37,6 @@ public:
 private:
     ModuleFrame& frame_;
     const int& year_;  // the academic year of the census
-
 };
 
 }  // namespace quiralto::student

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "common/file_io.h"
+#include "common/form/grid_index.h"
+#include "common/form/long_run.h"
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
 #include "common/grid_text.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "common/form/grid_index.h"
-#include "common/form/long_run.h"
-#include "common/form/row_edit.h"
-#include "common/form/module_frame.h"
 #include "student/student_lookup.h"
 
 namespace quiralto::student {
@@ -130,7 +130,8 @@ void CleanPastedKeys(StringGrid& list) {
     list.DeleteRowsWhere(remove);
 }
 
-UpdateTab::UpdateTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear) : SGCorrigir(3, 1, 0, 1), frame_(frame), lookup_(lookup), year_(censusYear) {
+UpdateTab::UpdateTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear)
+    : SGCorrigir(3, 1, 0, 1), frame_(frame), lookup_(lookup), year_(censusYear) {
     SetTitles(SGCorrigir);
     SGCorrigir.SetColWidths({130, 130, 130});
     CBDadosPessoais.Subscribe([this] { CBDadosPessoaisChange(); });
@@ -218,7 +219,6 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
     UiPort& ui = frame_.ui;
     StringGrid& list = SGCorrigir;
     StringGrid& table = frame_.Table;
-    StudentLookup& lookup = lookup_;
     const int first = list.FixedRows();
     for (int r = first; r < list.RowCount(); ++r) {
         if (Trim(list.Cell(ColKey, r)).empty() || Trim(list.Cell(ColValue, r)).empty()) {
@@ -260,8 +260,8 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             const std::vector<int> found = fieldsFit ? students.Find(lookupKey) : std::vector<int>{};
             if (copyFound) {
                 for (int student : found) {
-                    lookup.CurrentStudentRow = student;
-                    lookup.CopyStudentBlock(frame_.FoundMemo);
+                    lookup_.CurrentStudentRow = student;
+                    lookup_.CopyStudentBlock(frame_.FoundMemo);
                 }
             }
             const int student = found.empty() ? 0 : found.back();
@@ -286,15 +286,15 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             record.Set(field, value);
             if (kind == RecordKind::Course) ApplyCourseSideRules(record, field, value);
             record.Commit();
-            lookup.CurrentStudentRow = student;
-            lookup.CopyStudentBlock(frame_.FoundMemo);
+            lookup_.CurrentStudentRow = student;
+            lookup_.CopyStudentBlock(frame_.FoundMemo);
             frame_.MigrationSaved = false;
         }
     }
     // The main grid is left on the last student located.
     if (lastStudent > 0) {
-        lookup.ShowFind(lastStudent);
-        lookup.CurrentStudentRow = lastStudent;
+        lookup_.ShowFind(lastStudent);
+        lookup_.CurrentStudentRow = lastStudent;
     }
     if (updated > 0) {
         ui.ShowMessage("Concluído! Veja na outra abra os registros atualizados.");

@@ -81,8 +81,7 @@ BlockFinder::Run::~Run() noexcept(false) {
     }
     try {
         finder_.EndRun();
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -128,7 +127,8 @@ int BlockFinder::FirstWithKey(std::string_view type, int field, bool trimmed, st
     KeyIndex* index = nullptr;
     for (KeyIndex& i : indexes_)
         if (i.type == type && i.field == field && i.trimmed == trimmed) index = &i;
-    if (!index) index = &indexes_.emplace_back(KeyIndex{std::string(type), field, trimmed, ColumnIndex(g, field, 1, trimmed)});
+    if (!index)
+        index = &indexes_.emplace_back(KeyIndex{std::string(type), field, trimmed, ColumnIndex(g, field, 1, trimmed)});
     for (int r : index->rows.Rows(key))
         if (!Extracted(r) && g.CellIs(1, r, type)) return r;
     return g.RowCount();
@@ -165,8 +165,7 @@ void BlockFinder::ShowFind(int row) {
 }
 
 bool BlockFinder::HeaderPresent(const MemoModel& memo, const std::string& header) {
-    if (headerMemo_ == &memo && headerLine_ < memo.LineCount() && Contains(memo.Line(headerLine_), header))
-        return true;
+    if (headerMemo_ == &memo && headerLine_ < memo.LineCount() && Contains(memo.Line(headerLine_), header)) return true;
     for (int i = 0; i < memo.LineCount(); ++i) {
         if (Contains(memo.Line(i), header)) {
             headerMemo_ = &memo;

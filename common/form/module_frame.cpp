@@ -26,7 +26,10 @@ struct ReadFailure : FileError {
 }  // namespace
 
 ModuleFrame::ModuleFrame(UiPort& ui_, const PlatformFolders& platform_, const ModuleProfile& profile_)
-    : ui(ui_), platform(platform_), profile(profile_), Caption(std::string(profile_.caption)),
+    : ui(ui_),
+      platform(platform_),
+      profile(profile_),
+      Caption(std::string(profile_.caption)),
       Position(profile_.designedPosition) {
     Table.SetColCount(2);
     Table.SetRowCount(1);
@@ -240,8 +243,8 @@ void ModuleFrame::LoadFoundRecords() {
 // ---------------------------------------------------------------- save and clear
 
 bool ModuleFrame::Save() {
-    const auto path = ui.SaveFile(
-        {std::string(profile.saveTitle), std::string(profile.saveMask), MigrationFolder, CurrentFileName});
+    const auto path =
+        ui.SaveFile({std::string(profile.saveTitle), std::string(profile.saveMask), MigrationFolder, CurrentFileName});
     if (!path) return false;
     try {
         BusyCursor busy(ui);

@@ -148,14 +148,14 @@ public:
 
     // --- window
     TextProperty Caption;
-    IndexProperty PageIndex;         // the tab on show
-    WindowPosition Position;         // the window's place; the window keeps it current
-    FlagProperty CloseRequested;     // the form asks the window to close itself
+    IndexProperty PageIndex;      // the tab on show
+    WindowPosition Position;      // the window's place; the window keeps it current
+    FlagProperty CloseRequested;  // the form asks the window to close itself
 
     // --- the RecordTable and its labels
     StringGrid Table;
-    TextProperty LbArquivo;  // the file's name
-    TextProperty LbRegistro; // the counts
+    TextProperty LbArquivo;   // the file's name
+    TextProperty LbRegistro;  // the counts
 
     // --- file state
     bool MigrationSaved = false;  // the table holds no unsaved change

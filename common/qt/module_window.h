@@ -25,10 +25,10 @@ namespace quiralto::qt {
 
 // What the window asks of its form.
 struct WindowForm {
-    std::function<void()> show;                // start-up, at the first show
-    std::function<bool()> close;               // true when the window may close
-    WindowPosition* position = nullptr;        // restored at show, kept current at close; null: left alone
-    FlagProperty* closeRequested = nullptr;    // the form asks the window to close itself
+    std::function<void()> show;              // start-up, at the first show
+    std::function<bool()> close;             // true when the window may close
+    WindowPosition* position = nullptr;      // restored at show, kept current at close; null: left alone
+    FlagProperty* closeRequested = nullptr;  // the form asks the window to close itself
 };
 
 // The answers of a module frame (FormShow, FormClose, Position, CloseRequested).

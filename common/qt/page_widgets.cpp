@@ -39,21 +39,16 @@ private:
 
 }  // namespace
 
-QPushButton* NewButton(const char* objectName, const QString& caption) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(objectName);
-    return button;
-}
-
 QPushButton* NewButton(const HandlerButton& spec, HandlerRunner& run) {
-    QPushButton* button = NewButton(spec.objectName, QString::fromUtf8(spec.caption));
+    auto* button = new QPushButton(QString::fromUtf8(spec.caption));
+    button->setObjectName(spec.objectName);
     if (*spec.hint) button->setToolTip(QString::fromUtf8(spec.hint));
     run.OnClick(button, spec.click);
     return button;
 }
 
-QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption) {
-    QPushButton* button = NewButton(objectName, caption);
+QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& spec, HandlerRunner& run) {
+    QPushButton* button = NewButton(spec, run);
     layout->addWidget(button);
     return button;
 }

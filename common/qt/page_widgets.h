@@ -20,7 +20,6 @@ class QWidget;
 
 namespace quiralto::qt {
 
-QPushButton* NewButton(const char* objectName, const QString& caption);
 // A row of a table of buttons: the button's name, caption, handler and hint (may be empty).
 struct HandlerButton {
     const char* objectName;
@@ -28,9 +27,10 @@ struct HandlerButton {
     std::function<void()> click;
     const char* hint = "";
 };
-// The button of the row, its handler run through the runner.
+// The button of the row, its handler run through the runner: the one way a
+// button of any window is wired.
 QPushButton* NewButton(const HandlerButton& spec, HandlerRunner& run);
-QPushButton* AddButton(QBoxLayout* layout, const char* objectName, const QString& caption);
+QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& spec, HandlerRunner& run);
 // A label ("Campo:") and its edit, bound to the text; width 0 lets the edit
 // stretch. The hint shows over both.
 QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char* objectName, TextProperty& text,

@@ -68,7 +68,8 @@ QWidget* OpeningWindow::BuildCentre() {
     layout->setVerticalSpacing(6);
     for (int m = 0; m < kModuleCount; ++m) {
         QPushButton* button = qt::NewButton(
-            {kButtonNames[m], kModules[m].caption.data(), [this, handler = kHandlers[m]] { (form_.*handler)(); }}, Run());
+            {kButtonNames[m], kModules[m].caption.data(), [this, handler = kHandlers[m]] { (form_.*handler)(); }},
+            Run());
         button->setIcon(QIcon(kPictures[m]));
         button->setIconSize({28, 28});
         button->setMinimumHeight(40);

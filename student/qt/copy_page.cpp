@@ -12,8 +12,7 @@
 
 namespace quiralto::student {
 
-CopyPage::CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
-    : QWidget(parent) {
+CopyPage::CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -51,7 +50,7 @@ CopyPage::CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, Q
         criteriaLayout->addLayout(line);
     }
     auto* actions = new QHBoxLayout;
-    QPushButton* copy = qt::AddButton(actions, "BtCopiar", "Copiar");
+    qt::AddButton(actions, {"BtCopiar", "Copiar", [&c] { c.BtCopiarClick(); }}, run);
     qt::AddBoundLabel(actions, "LBC", c.LBC, bindings);
     actions->addStretch(1);
     criteriaLayout->addLayout(actions);
@@ -62,8 +61,6 @@ CopyPage::CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, Q
     auto* copiedLayout = new QVBoxLayout(copied);
     copiedLayout->addWidget(qt::NewMemo("Memo2", c.Memo2, bindings, /*readOnly=*/false));
     layout->addWidget(copied, 1);
-
-    run.OnClick(copy, [&c] { c.BtCopiarClick(); });
 }
 
 }  // namespace quiralto::student

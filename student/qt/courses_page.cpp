@@ -15,8 +15,8 @@ CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunne
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* locator = new QHBoxLayout;
-    QLineEdit* code = qt::AddLabelledEdit(locator, "Localizar curso (código):", "EdLocalizaCurso", c.EdLocalizaCurso,
-                                      bindings, 100);
+    QLineEdit* code =
+        qt::AddLabelledEdit(locator, "Localizar curso (código):", "EdLocalizaCurso", c.EdLocalizaCurso, bindings, 100);
     locator->addStretch(1);
     layout->addLayout(locator);
 

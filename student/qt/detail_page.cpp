@@ -20,9 +20,11 @@ DetailPage::DetailPage(DetailView& detail, qt::Bindings&, qt::HandlerRunner& run
     groupLayout->addWidget(PairSplitterDetalhesAluno_);
 
     sgParte1_ = qt::NewDetailGridView(
-        detail.sgParte1, [&detail](int c, int r) { return detail.sgParte1GetCellHint(c, r); }, PairSplitterDetalhesAluno_);
+        detail.sgParte1, [&detail](int c, int r) { return detail.sgParte1GetCellHint(c, r); },
+        PairSplitterDetalhesAluno_);
     SgParte2_ = qt::NewDetailGridView(
-        detail.SgParte2, [&detail](int c, int r) { return detail.SgParte2GetCellHint(c, r); }, PairSplitterDetalhesAluno_);
+        detail.SgParte2, [&detail](int c, int r) { return detail.SgParte2GetCellHint(c, r); },
+        PairSplitterDetalhesAluno_);
     PairSplitterDetalhesAluno_->addWidget(sgParte1_);
     PairSplitterDetalhesAluno_->addWidget(SgParte2_);
     // Record 41 on light yellow, the colour of its rows in the main grid.

@@ -12,8 +12,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include "common/qt/text_conv.h"
 #include "common/qt/page_widgets.h"
+#include "common/qt/text_conv.h"
 
 namespace quiralto::student {
 
@@ -77,10 +77,10 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     panel4->setObjectName("Panel4");
     auto* top = new QHBoxLayout(panel4);
     top->setContentsMargins(0, 0, 0, 0);
-    QPushButton* fixEol = qt::AddButton(top, "BrCorrigirMemo", "Corrigir EOL");
-    fixEol->setToolTip("Corrigir formatação ");
-    QPushButton* save = qt::AddButton(top, "BtSalvarErros", "Salvar");
-    QPushButton* clear = qt::AddButton(top, "Button1", "Limpar");
+    qt::AddButton(top, {"BrCorrigirMemo", "Corrigir EOL", [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "},
+                  run);
+    qt::AddButton(top, {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }}, run);
+    qt::AddButton(top, {"Button1", "Limpar", [&s] { s.Button1Click(); }}, run);
     auto* fileName = new QLabel;
     fileName->setObjectName("lbErros1");
     bindings.Label(s.lbErros1, fileName);
@@ -94,7 +94,8 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     foundLayout->addWidget(memo);
     bindings.Memo(s.MmExtracao, memo);
     layout->addWidget(foundGroup, 1);
-    ConnectWordPick(memo, [&s](std::string_view selected) { return s.MmExtracaoDblClick(selected); }, run);
+    ConnectWordPick(
+        memo, [&s](std::string_view selected) { return s.MmExtracaoDblClick(selected); }, run);
     memo->KeyReleased = [&s, &run](bool ctrlC, bool ctrlW) { run.Run([&] { s.MmExtracaoKeyUp(ctrlC, ctrlW); }); };
 
     auto* panel5 = new QWidget;
@@ -131,8 +132,7 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
         edit->setObjectName(search.editName);
         bindings.Edit(search.text, edit);
         qt::OnFocusAndEnter(edit, handler(search.focus), handler(search.enter));
-        QPushButton* button = qt::NewButton(search.buttonName, search.caption);
-        run.OnClick(button, search.click);
+        QPushButton* button = qt::NewButton({search.buttonName, search.caption, search.click}, run);
         if (search.enterOnButton) qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton));
         searches->addWidget(edit, row, 0);
         searches->addWidget(button, row, 1);
@@ -146,10 +146,6 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     listRow->addStretch(1);
     bottom->addLayout(listRow);
     layout->addWidget(panel5);
-
-    run.OnClick(fixEol, [&s] { s.BrCorrigirMemoClick(); });
-    run.OnClick(save, [&s] { s.BtSalvarErrosClick(); });
-    run.OnClick(clear, [&s] { s.Button1Click(); });
 
     // The delayed search runs as a handler too: never inside another one.
     bindings.Timer(s.Timer1, run);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
 #include "student/qt/copy_page.h"
@@ -21,7 +22,6 @@
 #include "student/qt/detail_page.h"
 #include "student/qt/errors_page.h"
 #include "student/qt/metabase_page.h"
-#include "common/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 #include "student/qt/summary_page.h"
 #include "student/qt/update_page.h"

@@ -25,16 +25,12 @@ SummaryPage::SummaryPage(SummaryTab& s, qt::Bindings& bindings, qt::HandlerRunne
     layout->addWidget(group, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* race = qt::AddButton(buttons, "BtCorRaca", "Cor/Raça não declarado");
-    race->setToolTip("Mostra a lista de RAs");
-    QPushButton* refresh = qt::AddButton(buttons, "BtAtualizarDados", "Atualizar Dados");
-    QPushButton* reserve = qt::AddButton(buttons, "Button8", "Reserva de Vagas");
+    qt::AddButton(buttons,
+                  {"BtCorRaca", "Cor/Raça não declarado", [&s] { s.BtCorRacaClick(); }, "Mostra a lista de RAs"}, run);
+    qt::AddButton(buttons, {"BtAtualizarDados", "Atualizar Dados", [&s] { s.BtAtualizarDadosClick(); }}, run);
+    qt::AddButton(buttons, {"Button8", "Reserva de Vagas", [&s] { s.Button8Click(); }}, run);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-
-    run.OnClick(race, [&s] { s.BtCorRacaClick(); });
-    run.OnClick(refresh, [&s] { s.BtAtualizarDadosClick(); });
-    run.OnClick(reserve, [&s] { s.Button8Click(); });
 }
 
 }  // namespace quiralto::student

@@ -6,7 +6,6 @@
 
 #include "tests/cli/run_cli.h"
 #include "tests/support/record_lines.h"
-#include "tests/cli/run_cli.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto::testing {
@@ -25,8 +24,8 @@ TEST(CliSort, ABadCommandLineOrFileWritesNothing) {
         {"sort --by ra --ies 1 @IN", "esperados 2 arquivos"},
     };
     for (auto [args, message] : cases) {
-        for (const auto& [from, to] : {std::pair{"@IN", "in.txt"}, std::pair{"@OUT", "out.txt"},
-                                       std::pair{"@MISSING", "missing.txt"}}) {
+        for (const auto& [from, to] :
+             {std::pair{"@IN", "in.txt"}, std::pair{"@OUT", "out.txt"}, std::pair{"@MISSING", "missing.txt"}}) {
             const auto at = args.find(from);
             if (at != std::string::npos) args.replace(at, std::string(from).size(), dir.File(to));
         }

@@ -14,10 +14,10 @@ using testing::Record;
 using testing::RunCli;
 using testing::TempFolder;
 
-const std::string kStudents = MigrationText(
-    "40", {Record("41", {{7, "5"}}), Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {14, "1"}}),
-           Record("41", {{7, "0"}}), Record("42", {{4, "9999"}, {7, "6"}, {13, "022023"}}), Record("41", {}),
-           Record("42", {{4, "1002"}, {7, "5"}})});
+const std::string kStudents =
+    MigrationText("40", {Record("41", {{7, "5"}}), Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {14, "1"}}),
+                         Record("41", {{7, "0"}}), Record("42", {{4, "9999"}, {7, "6"}, {13, "022023"}}),
+                         Record("41", {}), Record("42", {{4, "1002"}, {7, "5"}})});
 
 TEST(CliSummary, BadArgumentsAreReportedOnOneLine) {
     TempFolder dir;

@@ -57,8 +57,7 @@ TEST_F(InstallTest, ProgramsGoToBinAndDataToShareQuiralto) {
     EXPECT_FALSE(fs::exists(Data() / "CMakeLists.txt"));
     // Every installed file lies under the prefix.
     std::istringstream manifest(ReadAll(std::string(QUIRALTO_BUILD_DIR) + "/install_manifest.txt"));
-    for (std::string path; std::getline(manifest, path);)
-        EXPECT_EQ(path.rfind(prefix_->Path() + "/", 0), 0u) << path;
+    for (std::string path; std::getline(manifest, path);) EXPECT_EQ(path.rfind(prefix_->Path() + "/", 0), 0u) << path;
 }
 
 TEST_F(InstallTest, TheInstalledCommandReadsTheInstalledLayouts) {

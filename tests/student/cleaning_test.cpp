@@ -63,12 +63,13 @@ const std::vector<std::string> kMixed = {
 // ---------------------------------------------------------------- "Corrigir Licenc."
 
 TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
-    LoadTable(MigrationText("40", {
-        S41("ANA", "1"), Record("42", {{4, "100"}}),                       // licentiate, fields empty
-        S41("BIA", "2"), Record("42", {{4, "100"}, {10, "1"}}),            // licentiate, field 10 kept
-        S41("CIA", "3"), Record("42", {{4, "200"}, {10, "1"}, {11, "0"}}), // bachelor
-        S41("DAN", "4"), Record("42", {{4, "999"}, {10, "0"}, {11, "1"}}), // not in the list
-    }));
+    LoadTable(
+        MigrationText("40", {
+                                S41("ANA", "1"), Record("42", {{4, "100"}}),             // licentiate, fields empty
+                                S41("BIA", "2"), Record("42", {{4, "100"}, {10, "1"}}),  // licentiate, field 10 kept
+                                S41("CIA", "3"), Record("42", {{4, "200"}, {10, "1"}, {11, "0"}}),  // bachelor
+                                S41("DAN", "4"), Record("42", {{4, "999"}, {10, "0"}, {11, "1"}}),  // not in the list
+                            }));
     form.cleaning.BtClipboardCursosClick();
     const std::vector<std::pair<std::string, std::string>> expected = {{"0", "0"}, {"1", "0"}, {"", ""}, {"", ""}};
     for (int i = 0; i < 4; ++i) {
@@ -126,13 +127,23 @@ TEST_F(CleaningTest, DuplicatesGoAndOnlyAdjacentOnesAreCounted) {
     const std::string moreFields = Record("42", {{2, "3"}, {3, longName}, {4, "400"}, {70, "X"}});
     const std::string fewerFields = Record("42", {{2, "3"}, {3, longName}, {4, "400"}});
     LoadTable(MigrationText("40", {
-        S41("ANA", "11111111111"), S42("1", "100"), S42("1", "100"),   // same line twice
-        S41("BRUNO", "22222222222"), S42("2", "100", "5"), S42("2", "200"),
-        S41("BRUNO", "22222222222"), S42("2", "100", "5"), S42("2", "200"),  // the same student again
-        S41("SEM CPF 1", ""), S42("5", "100"),
-        S41("SEM CPF 2", ""), S42("6", "100"),  // no CPF: another student
-        S41("CAIO", "33333333333"), moreFields, fewerFields,
-    }));
+                                      S41("ANA", "11111111111"),
+                                      S42("1", "100"),
+                                      S42("1", "100"),  // same line twice
+                                      S41("BRUNO", "22222222222"),
+                                      S42("2", "100", "5"),
+                                      S42("2", "200"),
+                                      S41("BRUNO", "22222222222"),
+                                      S42("2", "100", "5"),
+                                      S42("2", "200"),  // the same student again
+                                      S41("SEM CPF 1", ""),
+                                      S42("5", "100"),
+                                      S41("SEM CPF 2", ""),
+                                      S42("6", "100"),  // no CPF: another student
+                                      S41("CAIO", "33333333333"),
+                                      moreFields,
+                                      fewerFields,
+                                  }));
     form.cleaning.BtExcluirDupClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA", "42:1", "41:BRUNO", "42:2", "42:2", "41:SEM CPF 1", "42:5",
                                                 "41:SEM CPF 2", "42:6", "41:CAIO", "42:3"}));
@@ -228,7 +239,7 @@ TEST(Field4Index, FindsEveryRowWhoseField4HoldsTheKeyInTableOrder) {
 
 TEST_F(CleaningTest, RowsMarkedAsErrorsInAnyCaseAreDeletedAndCounted) {
     LoadTable(MigrationText("40", {S41("ANA", "1"), S42("1", "100"), "erro|x", S41("BIA", "2"), "ERRO NO CAMPO|y",
-                         S42("2", "100"), "Erro"}));
+                                   S42("2", "100"), "Erro"}));
     form.cleaning.BtExcluirErrosClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA", "42:1", "41:BIA", "42:2"}));
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Linhas com Erro: 3"});
@@ -285,13 +296,20 @@ TEST_F(CleaningTest, UnlinkedStudentsGoneTheCoursesAreCountedOnce) {
 
 TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) {
     LoadTable(MigrationText("40", {
-        S41("ANA 2023", "1"), S42("10", "100", "2", "022023"),
-        S41("ANA 2024", "1"), S42("10", "100", "2", "012024"),
-        S41("BRUNO 2022", "2"), S42("20", "100", "5", "022022"), S42("21", "200", "2", "012024"),
-        S41("BRUNO 2023", "2"), S42("21", "200", "2", "012023"),
-        S41("SEM RA 1", "3"), S42("", "100", "2", "012024"),
-        S41("SEM RA 2", "4"), S42("", "100", "2", "012024"),
-    }));
+                                      S41("ANA 2023", "1"),
+                                      S42("10", "100", "2", "022023"),
+                                      S41("ANA 2024", "1"),
+                                      S42("10", "100", "2", "012024"),
+                                      S41("BRUNO 2022", "2"),
+                                      S42("20", "100", "5", "022022"),
+                                      S42("21", "200", "2", "012024"),
+                                      S41("BRUNO 2023", "2"),
+                                      S42("21", "200", "2", "012023"),
+                                      S41("SEM RA 1", "3"),
+                                      S42("", "100", "2", "012024"),
+                                      S41("SEM RA 2", "4"),
+                                      S42("", "100", "2", "012024"),
+                                  }));
     form.cleaning.Button15Click();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA 2024", "42:10", "41:SEM RA 1", "42:", "41:SEM RA 2", "42:",
                                                 "41:BRUNO 2023", "42:21"}));
@@ -305,10 +323,14 @@ TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) 
 
 TEST_F(CleaningTest, CorrectListsEveryStudentWithARecord42MarkedInField55) {
     LoadTable(MigrationText("40", {
-        S41("ANA", "1"), Record("42", {{2, "1"}, {55, "1"}}),
-        S41("BIA", "2"), Record("42", {{2, "2"}, {7, "5"}}), Record("42", {{2, "2"}, {55, "1"}}),
-        S41("CAIO", "3"), Record("42", {{2, "3"}, {55, "0"}}),
-    }));
+                                      S41("ANA", "1"),
+                                      Record("42", {{2, "1"}, {55, "1"}}),
+                                      S41("BIA", "2"),
+                                      Record("42", {{2, "2"}, {7, "5"}}),
+                                      Record("42", {{2, "2"}, {55, "1"}}),
+                                      S41("CAIO", "3"),
+                                      Record("42", {{2, "3"}, {55, "0"}}),
+                                  }));
     const std::vector<std::string> before = TableLines();
     std::vector<std::string> memo{"40|1234"};
     for (const auto& l : LinesOf({1, 2, 3, 4, 5})) memo.push_back(l);
@@ -321,7 +343,7 @@ TEST_F(CleaningTest, CorrectListsEveryStudentWithARecord42MarkedInField55) {
 
 TEST_F(CleaningTest, OutOfDateStudentsAreListedAndCounted) {
     LoadTable(MigrationText("40", {S41("ANA", "1"), S42("1", "100", "-1"), S41("BIA", "2"), S42("2", "100", "5"),
-                         S42("2", "200", "-1"), S41("CAIO", "3"), S42("3", "100")}));
+                                   S42("2", "200", "-1"), S41("CAIO", "3"), S42("3", "100")}));
     form.PageIndex.Set(TabDetalhes);
     form.cleaning.BtAlunosAtualizadosClick();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Número de registros encontrados: 2"});

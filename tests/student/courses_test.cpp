@@ -39,23 +39,28 @@ TEST_F(CoursesTest, EachRecord42CountsInTheColumnsOfItsCourse) {
         {"first-semester entrant through new vacancies",
          Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {14, "1"}}),
          {"1", "1", "0", "0", "1", "0", "0", "0", "0", "0"}},
-        {"any of fields 14 to 17", Record("42", {{4, "1001"}, {7, "3"}, {13, "012024"}, {17, "1"}}),
+        {"any of fields 14 to 17",
+         Record("42", {{4, "1001"}, {7, "3"}, {13, "012024"}, {17, "1"}}),
          {"1", "1", "0", "0", "0", "1", "0", "0", "0", "0"}},
-        {"second-semester entrant is no CVN", Record("42", {{4, "1001"}, {7, "2"}, {13, "022024"}, {14, "1"}}),
+        {"second-semester entrant is no CVN",
+         Record("42", {{4, "1001"}, {7, "2"}, {13, "022024"}, {14, "1"}}),
          {"1", "0", "0", "0", "1", "0", "0", "0", "0", "0"}},
-        {"entrant of the year before", Record("42", {{4, "1001"}, {7, "6"}, {13, "012023"}, {22, "1"}}),
+        {"entrant of the year before",
+         Record("42", {{4, "1001"}, {7, "6"}, {13, "012023"}, {22, "1"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "1", "0"}},
         {"remaining and special vacancies",
          Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {22, "1"}, {23, "1"}}),
          {"1", "0", "1", "1", "1", "0", "0", "0", "0", "0"}},
-        {"internal transfer counts only in Sit5", Record("42", {{4, "1001"}, {7, "5"}, {13, "012024"}, {14, "1"}}),
+        {"internal transfer counts only in Sit5",
+         Record("42", {{4, "1001"}, {7, "5"}, {13, "012024"}, {14, "1"}}),
          {"0", "0", "0", "0", "0", "0", "0", "1", "0", "0"}},
-        {"a situation that is no number counts only in Total", Record("42", {{4, "1001"}, {7, "x"}}),
+        {"a situation that is no number counts only in Total",
+         Record("42", {{4, "1001"}, {7, "x"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"the code is compared trimmed", Record("42", {{4, " 1001 "}, {7, "7"}}),
+        {"the code is compared trimmed",
+         Record("42", {{4, " 1001 "}, {7, "7"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1"}},
-        {"another course", Record("42", {{4, "1002"}, {7, "2"}}),
-         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"another course", Record("42", {{4, "1002"}, {7, "2"}}), {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
     };
     for (const auto& c : cases) {
         LoadTable(MigrationText("40", {Record("41", {}), c.record}));
@@ -67,7 +72,7 @@ TEST_F(CoursesTest, EachRecord42CountsInTheColumnsOfItsCourse) {
 
 TEST_F(CoursesTest, CountingGivesFifteenColumnsWithTitlesAndZerosAndKeepsTheList) {
     LoadTable(MigrationText("40", {Record("41", {}), Record("42", {{4, "1002"}, {7, "2"}}), Record("41", {}),
-                         Record("42", {{4, "1002"}, {7, "2"}})}));
+                                   Record("42", {{4, "1002"}, {7, "2"}})}));
     form.UpdateCounts();
     ASSERT_EQ(courses.ColCount(), kCourseGridColumns);
     EXPECT_EQ(courses.RowStrings(0), (std::vector<std::string>{"Código", "Grau", "Modalidade", "Nome", "Local",
@@ -119,7 +124,8 @@ TEST_F(CoursesTest, TitleClickSortsNumbersByValueAndTextWithoutCase) {
         EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
     }
 
-    LoadTable(MigrationText("40", {Record("42", {{4, "1003"}}), Record("42", {{4, "1003"}}), Record("42", {{4, "1001"}})}));
+    LoadTable(
+        MigrationText("40", {Record("42", {{4, "1003"}}), Record("42", {{4, "1003"}}), Record("42", {{4, "1001"}})}));
     form.UpdateCounts();
     form.courses.SGCursosEMECTitleClick(ColTotal);
     EXPECT_EQ(courses.Cell(0, 1), "1002");  // 0, 1, 2

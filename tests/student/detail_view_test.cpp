@@ -242,7 +242,8 @@ class MainGridColourTest : public DetailViewTest, public ::testing::WithParamInt
 TEST_P(MainGridColourTest, RowsAndFlaggedCellsGetTheirBackground) {
     // Row 1 the current row, 2 a record 41, 3 a record 42 with an origin course, 4 an internal transfer.
     LoadTable("40|1234\r\n" + Record("41", {}) + "\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" +
-              Record("42", {{4, "1001"}, {7, "2"}, {8, "1002"}}) + "\r\n" + Record("42", {{4, "1001"}, {7, "5"}}) + "\r\n");
+              Record("42", {{4, "1001"}, {7, "2"}, {8, "1002"}}) + "\r\n" + Record("42", {{4, "1001"}, {7, "5"}}) +
+              "\r\n");
     const ColourCase& c = GetParam();
     EXPECT_EQ(detail.sgAlunoAtualDrawCell(c.col, c.row), c.colour);
 }

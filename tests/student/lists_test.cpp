@@ -40,7 +40,8 @@ TEST_F(ListsTest, CpfsOfTheOpenFileAreAppended) {
 
 TEST_F(ListsTest, CpfsOfChosenFilesReplaceTheListAndLeaveTheOpenTableAlone) {
     Open();
-    const std::string a = home.Write("Erros/a.txt", MigrationText("40", {S41("901"), S42("9", "2"), S41("902"), S42("9", "2")}));
+    const std::string a =
+        home.Write("Erros/a.txt", MigrationText("40", {S41("901"), S42("9", "2"), S41("902"), S42("9", "2")}));
     const std::string b = home.Write("Erros/b.TXT", MigrationText("40", {S41("903"), S42("9", "2")}));
     const std::string c = home.Write("Erros/c.csv", MigrationText("40", {S41("904"), S42("9", "2")}));
     const std::string missing = home.File("Erros/sumiu.txt");

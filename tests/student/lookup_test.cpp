@@ -80,8 +80,8 @@ TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
 }
 
 TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
-    LoadTable(MigrationText("40", {S41("ANA", "11111111111"), S42("A1", "500"), S41("ANA", "11111111111"), S42("A2", "500"),
-                         S42("A3", "510"), S41("BIA", "22222222222"), S42("B1", "500")}));
+    LoadTable(MigrationText("40", {S41("ANA", "11111111111"), S42("A1", "500"), S41("ANA", "11111111111"),
+                                   S42("A2", "500"), S42("A3", "510"), S41("BIA", "22222222222"), S42("B1", "500")}));
     form.search.EditCpf.Set("x");
     EXPECT_EQ(lookup.FindStudentByCpf("11111111111", OpExtract, true), 1);
     EXPECT_EQ(TableLines(), (std::vector<std::string>{S41("BIA", "22222222222"), S42("B1", "500")}));
@@ -96,8 +96,8 @@ TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
 // ---------------------------------------------------------------- RA
 
 TEST_F(LookupTest, RaSearchTakesTheRowBeforeTheFirstRecord42WithTheRa) {
-    LoadTable(MigrationText("40", {S42("ORFAO", "1"), S41("ANA", "1"), S42("RA7", "500"), S41("BIA", "2"), S42("X1", "600", "5"),
-                         S42("X2", "700"), S41("CAIO", "3"), S42("ra9", "800")}));
+    LoadTable(MigrationText("40", {S42("ORFAO", "1"), S41("ANA", "1"), S42("RA7", "500"), S41("BIA", "2"),
+                                   S42("X1", "600", "5"), S42("X2", "700"), S41("CAIO", "3"), S42("ra9", "800")}));
     struct Case {
         std::string key;
         int row;

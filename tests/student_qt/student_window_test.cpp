@@ -29,9 +29,9 @@ protected:
 
     // Shows the window and opens a two-student file through its button.
     void ShowAndOpen(StudentWindow& window) {
-        const std::string file =
-            MigrationText("40", {Record("41", {{3, "ANA SILVA"}}), Record("42", {{2, "RA1"}}),
-                                 Record("41", {{3, "BRUNO COSTA"}, {4, "98765432100"}}), Record("42", {{2, "RA2"}, {7, "2"}})});
+        const std::string file = MigrationText(
+            "40", {Record("41", {{3, "ANA SILVA"}}), Record("42", {{2, "RA1"}}),
+                   Record("41", {{3, "BRUNO COSTA"}, {4, "98765432100"}}), Record("42", {{2, "RA2"}, {7, "2"}})});
         ui.openFiles.push_back(home.Write("alunos.txt", file));
         window.show();
         QApplication::processEvents();

@@ -16,7 +16,8 @@ int LayoutFields(std::string_view type) {
     const auto layout = kLayouts.find(type);
     if (layout == kLayouts.end()) return 2;
     auto& count = counts[layout->first];
-    if (count == 0) count = ReadLayoutFieldCount(std::string(QUIRALTO_DATA_SOURCE_DIR) + "/" + std::string(layout->second));
+    if (count == 0)
+        count = ReadLayoutFieldCount(std::string(QUIRALTO_DATA_SOURCE_DIR) + "/" + std::string(layout->second));
     return count;
 }
 
