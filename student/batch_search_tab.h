@@ -8,14 +8,9 @@
 #include "common/form/long_run.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 class BatchSearchTab {
 public:

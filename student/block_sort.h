@@ -6,10 +6,7 @@
 #include <string_view>
 
 #include "common/string_grid.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
 

@@ -7,14 +7,9 @@
 
 #include <string>
 #include <string_view>
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 class Cleaning {
 public:

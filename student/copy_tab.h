@@ -4,14 +4,9 @@
 
 #include "common/memo_model.h"
 #include "common/observable.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 class CopyTab {
 public:

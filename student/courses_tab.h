@@ -10,10 +10,7 @@
 #include "common/observable.h"
 #include "common/string_grid.h"
 #include "common/form/title_sort.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
 

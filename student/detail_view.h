@@ -9,14 +9,9 @@
 #include "common/form/detail_grid.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 class DetailView {
 public:

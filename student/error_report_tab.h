@@ -8,14 +8,9 @@
 
 #include "common/memo_model.h"
 #include "common/observable.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 // The names of the files in `folder` that the mask "*Relatorio_erros*.txt"
 // lists (letters compared without case), sorted by name; none when the

@@ -12,15 +12,10 @@
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/area_table.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
-struct AreaTable;
 
 inline constexpr std::string_view kMetabaseCaption = "Metabase - Alunos";
 // The items of CBSit: the item's index + 1 is the INEP situation.

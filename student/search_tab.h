@@ -10,14 +10,9 @@
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/ui_port.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 class SearchTab {
 public:

@@ -7,10 +7,7 @@
 #include <vector>
 
 #include "common/ui_port.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
 

@@ -7,10 +7,7 @@
 
 #include "common/memo_model.h"
 #include "common/string_grid.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
 

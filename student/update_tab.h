@@ -14,14 +14,9 @@
 #include "student/area_table.h"
 #include "common/form/row_edit.h"
 #include "common/form/title_sort.h"
-
-namespace quiralto {
-class ModuleFrame;
-}  // namespace quiralto
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentLookup;
 
 // Which record of a listed student a group update writes into.
 enum class RecordKind { Personal /* record 41 */, Course /* record 42 */ };

@@ -169,9 +169,8 @@ bool ModuleFrame::SettleUnsavedBeforeOpen() {
     if (question.empty() || !unsaved) return true;
     switch (ui.CenteredMessage(question, kAviso, Buttons::YesNo)) {
         case Answer::Yes:
-            Save();
             // A cancelled or failed save leaves the table as the only copy of the changes.
-            return MigrationSaved;
+            return Save();
         case Answer::No:
             MigrationSaved = true;
             FoundMemoSaved = true;
@@ -223,7 +222,7 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
         throw;
     }
     TableAdjusting = false;
-    MigrationFolder = FolderOf(path);
+    if (profile.openSetsMigrationFolder) MigrationFolder = FolderOf(path);
     LoadFoundRecords();
     AfterTableLoaded();
 }

@@ -131,6 +131,8 @@ struct ModuleProfile {
     int startTab = 0;
     // After a save CurrentFileName holds the full path (else the file's name).
     bool savedNameIsFullPath = true;
+    // Opening a file makes its folder the MigrationFolder (the laboratory's keeps it).
+    bool openSetsMigrationFolder = true;
 };
 
 // ---------------------------------------------------------------- the frame
@@ -180,12 +182,20 @@ public:
     TextProperty FoundLabel;  // the label over it: the found-records file
 
     // --- the sequences (the module's handlers call them)
+    // Folders, settings, caption, layouts, e-MEC list, flags, first tab.
     void FormShow();
-    // Writes the settings; true when the window may close.
+    // Writes the settings; true when the window may close (a Yes to the
+    // question saves and keeps the window open).
     bool FormClose();
+    // The unsaved-data question (a Yes saves first; a cancelled or failed
+    // save stops the opening), the open dialog, the file read whole into a
+    // grid of its own and only then put in the table, the found records.
+    // A failure shows the profile's notice and leaves the table as it was.
     void Open();
+    // The save dialog and the file written whole through a temporary file.
     // True when the file was written (false: cancelled or failed).
     bool Save();
+    // The questions, then either a save or the table and its labels emptied.
     void Clear();
     // Saves the found-records memo as the found-records file: only with more
     // than one line; dialog in ErrorsFolder proposing FoundRecordsFileName.
@@ -249,6 +259,10 @@ protected:
     virtual void AfterClear() {}
 
     void Notify(const ModuleNotice& notice);
+    // The open's steps after the dialog, for a file already chosen (a module
+    // that reopens the last file at start-up): nothing of the table changes
+    // until the file is read whole. Throws on failure.
+    void OpenMigrationFile(const std::string& path);
 
 private:
     void ReadModuleSettings();
@@ -257,7 +271,6 @@ private:
     void LoadEmecList();
     // Asks about unsaved data before another file replaces it; false stops the opening.
     bool SettleUnsavedBeforeOpen();
-    void OpenMigrationFile(const std::string& path);
     void LoadFoundRecords();
 };
 

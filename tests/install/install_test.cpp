@@ -24,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Run(const std::string& command) {
+int RunCommand(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -33,7 +33,7 @@ class InstallTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         prefix_ = new TempFolder;
-        status_ = Run(std::string("'") + QUIRALTO_CMAKE + "' --install '" + QUIRALTO_BUILD_DIR + "' --prefix '" +
+        status_ = RunCommand(std::string("'") + QUIRALTO_CMAKE + "' --install '" + QUIRALTO_BUILD_DIR + "' --prefix '" +
                       prefix_->Path() + "' >" + prefix_->File("install.log") + " 2>&1");
     }
     static void TearDownTestSuite() { delete prefix_; }
@@ -65,7 +65,7 @@ TEST_F(InstallTest, TheInstalledCommandReadsTheInstalledLayouts) {
     TempFolder work;
     const std::string in = work.Write("in.txt", MigrationText("40", {Record("41", {{3, "ANA"}}), Record("42")}, "1"));
     const std::string out = work.File("out.txt");
-    ASSERT_EQ(Run((Prefix() / "bin" / "quiralto-cli").string() + " roundtrip --module aluno --ies 777 " + in + " " +
+    ASSERT_EQ(RunCommand((Prefix() / "bin" / "quiralto-cli").string() + " roundtrip --module aluno --ies 777 " + in + " " +
                   out + " 2>" + work.File("stderr.txt")),
               0)
         << work.Read("stderr.txt");
