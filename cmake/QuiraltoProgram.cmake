@@ -53,11 +53,7 @@ function(quiralto_program folder)
 
     file(GLOB window_test_sources CONFIGURE_DEPENDS ${tests_dir}/${folder}_qt/*_test.cpp)
     if(window_test_sources)
-        add_executable(${folder}_window_tests ${window_test_sources} ${tests_dir}/support/qt_test_main.cpp)
-        target_link_libraries(${folder}_window_tests PRIVATE ${folder}_window quiralto_test_support Qt6::Test GTest::gtest)
-        quiralto_test_definitions(${folder}_window_tests)
-        add_test(NAME ${folder}_window_tests COMMAND ${folder}_window_tests)
-        set_tests_properties(${folder}_window_tests PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp")
+        quiralto_window_tests(${folder}_window_tests ${folder}_window ${window_test_sources})
     endif()
 endfunction()
 
@@ -65,4 +61,13 @@ endfunction()
 function(quiralto_test_definitions target)
     target_compile_definitions(${target} PRIVATE QUIRALTO_DATA_SOURCE_DIR="${PROJECT_SOURCE_DIR}/data"
                                                  QUIRALTO_TESTS_SOURCE_DIR="${PROJECT_SOURCE_DIR}/tests")
+endfunction()
+
+# A test program of windows: GoogleTest cases inside a QApplication, offscreen.
+function(quiralto_window_tests name library)
+    add_executable(${name} ${ARGN} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp)
+    target_link_libraries(${name} PRIVATE ${library} quiralto_test_support Qt6::Test GTest::gtest)
+    quiralto_test_definitions(${name})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=/tmp")
 endfunction()
