@@ -82,7 +82,8 @@ TEST_F(LabFrameTest, StartsWithoutErrorsFolderAndUnsavedFlagsAndClosesWithoutAQu
     EXPECT_FALSE(form.FoundMemoSaved);
     EXPECT_EQ(form.PageIndex.Get(), 1);
     // The layout's first line is field 1, so every line is a field.
-    EXPECT_EQ(form.MainFields(), ReadLayoutFieldCount(std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte1_Lab.csv"));
+    EXPECT_EQ(form.MainFields(),
+              ReadLayoutFieldCount(std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte1_Lab.csv"));
     EXPECT_TRUE(form.FormClose());
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
 }
@@ -151,8 +152,13 @@ TEST_F(TeacherFrameTest, OpeningNamesTheFoundRecordsFileButLeavesTheMemoEmpty) {
 
 // Teachers: a 31 and every row after it up to the next 31, whatever it holds.
 const std::vector<std::string> kTeachers = {
-    Record("31", {{3, "ANA"}, {4, "111"}}), Record("32", {{2, "1001"}}), Record("32", {{2, "1002"}}), "99|solta",
-    Record("31", {{3, "BIA"}, {4, "222"}}), Record("31", {{3, "ANA MARIA"}, {4, "333"}}), Record("32", {{2, "1003"}}),
+    Record("31", {{3, "ANA"}, {4, "111"}}),
+    Record("32", {{2, "1001"}}),
+    Record("32", {{2, "1002"}}),
+    "99|solta",
+    Record("31", {{3, "BIA"}, {4, "222"}}),
+    Record("31", {{3, "ANA MARIA"}, {4, "333"}}),
+    Record("32", {{2, "1003"}}),
 };
 
 TEST_F(TeacherFrameTest, BlocksRunToTheNextMainRecordAndOneAtATimeSearchesGoOn) {
@@ -187,9 +193,9 @@ TEST_F(TeacherFrameTest, AnExtractedBlockGoesToTheFoundRecordsWithTheHeaderOnce)
     }
     EXPECT_EQ(form.Table.RowCount(), 2);
     EXPECT_EQ(form.FoundMemo.Lines(),
-              (std::vector<std::string>{"30|1234", Record("31", {{3, "ANA"}, {4, "111"}}),
-                                        Record("32", {{2, "1001"}}), Record("32", {{2, "1002"}}), "99",
-                                        Record("31", {{3, "ANA MARIA"}, {4, "333"}}), Record("32", {{2, "1003"}})}));
+              (std::vector<std::string>{"30|1234", Record("31", {{3, "ANA"}, {4, "111"}}), Record("32", {{2, "1001"}}),
+                                        Record("32", {{2, "1002"}}), "99", Record("31", {{3, "ANA MARIA"}, {4, "333"}}),
+                                        Record("32", {{2, "1003"}})}));
     EXPECT_FALSE(form.MigrationSaved);
     EXPECT_FALSE(form.FoundMemoSaved);
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 1    -    Nr Docentes: 1");

@@ -34,7 +34,7 @@ protected:
     static void SetUpTestSuite() {
         prefix_ = new TempFolder;
         status_ = RunCommand(std::string("'") + QUIRALTO_CMAKE + "' --install '" + QUIRALTO_BUILD_DIR + "' --prefix '" +
-                      prefix_->Path() + "' >" + prefix_->File("install.log") + " 2>&1");
+                             prefix_->Path() + "' >" + prefix_->File("install.log") + " 2>&1");
     }
     static void TearDownTestSuite() { delete prefix_; }
 
@@ -65,8 +65,8 @@ TEST_F(InstallTest, TheInstalledCommandReadsTheInstalledLayouts) {
     TempFolder work;
     const std::string in = work.Write("in.txt", MigrationText("40", {Record("41", {{3, "ANA"}}), Record("42")}, "1"));
     const std::string out = work.File("out.txt");
-    ASSERT_EQ(RunCommand((Prefix() / "bin" / "quiralto-cli").string() + " roundtrip --module aluno --ies 777 " + in + " " +
-                  out + " 2>" + work.File("stderr.txt")),
+    ASSERT_EQ(RunCommand((Prefix() / "bin" / "quiralto-cli").string() + " roundtrip --module aluno --ies 777 " + in +
+                         " " + out + " 2>" + work.File("stderr.txt")),
               0)
         << work.Read("stderr.txt");
     EXPECT_EQ(work.Read("out.txt"), MigrationText("40", {Record("41", {{3, "ANA"}}), Record("42")}, "777"));
