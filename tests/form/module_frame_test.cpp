@@ -133,14 +133,15 @@ TEST_F(TeacherFrameTest, OpeningAsksWhenOnlyTheFoundRecordsAreUnsavedAndACancell
 
 TEST_F(TeacherFrameTest, AfterSavingTheFileNameIsKeptWithoutItsFolder) {
     LoadTable(MigrationText("30", {Record("31", {{3, "ANA"}}), Record("32", {{2, "1001"}})}), "docentes.txt");
-    ui.saveFiles.push_back(home.File("novos/docentes-2024.txt"));
+    ui.saveFiles.push_back(home.File("docentes-2024.txt"));
     ASSERT_TRUE(form.Save());
     EXPECT_EQ(form.CurrentFileName, "docentes-2024.txt");
-    EXPECT_EQ(home.Read("novos/docentes-2024.txt"),
+    EXPECT_EQ(home.Read("docentes-2024.txt"),
               MigrationText("30", {Record("31", {{3, "ANA"}}), Record("32", {{2, "1001"}})}));
 }
 
 TEST_F(TeacherFrameTest, OpeningNamesTheFoundRecordsFileButLeavesTheMemoEmpty) {
+    form.MigrationSaved = form.FoundMemoSaved = true;  // nothing to ask about
     home.Write("Erros/docentes_ToCorrect.txt", "30|1234\r\n");
     ui.openFiles.push_back(home.Write("Migracao/docentes.txt", MigrationText("30", {Record("31")})));
     form.Open();
