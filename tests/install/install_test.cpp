@@ -78,6 +78,9 @@ TEST_F(InstallTest, PelmoraStartsOffscreenWithTheInstalledLayouts) {
     ASSERT_EQ(status_, 0) << prefix_->Read("install.log");
     TempFolder home;
     home.Write("Documents/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
+    const std::string runtime = home.File("run");
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, Data().c_str(), IN_OPEN), 0);
@@ -89,7 +92,7 @@ TEST_F(InstallTest, PelmoraStartsOffscreenWithTheInstalledLayouts) {
         setenv("HOME", home.Path().c_str(), 1);
         setenv("XDG_CONFIG_HOME", home.File(".config").c_str(), 1);
         setenv("XDG_DATA_HOME", home.File(".local/share").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", home.Path().c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
