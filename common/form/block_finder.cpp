@@ -7,15 +7,9 @@
 
 namespace quiralto {
 
-BlockFinder::BlockFinder(ModuleFrame& frame, BlockShape shape) : frame_(frame), shape_(shape) {}
+BlockFinder::BlockFinder(ModuleFrame& frame, BlockShape shape) : frame_(frame), table_(frame.Table), shape_(shape) {}
 
 // ---------------------------------------------------------------- walking
-
-StringGrid& BlockFinder::Grid() const { return frame_.Table; }
-
-int BlockFinder::RowAt(int number) const { return pending_.RowAt(number, Grid().RowCount()); }
-
-int BlockFinder::NextRow(int row) const { return RowAt(NumberOf(row + 1)); }
 
 int BlockFinder::PreviousRow(int row) const { return RowAt(NumberOf(row) - 1); }
 
@@ -24,10 +18,6 @@ int BlockFinder::LastRow() const { return PreviousRow(Grid().RowCount()); }
 int BlockFinder::Resolve(int row) const { return Extracted(row) ? NextRow(row) : row; }
 
 // ---------------------------------------------------------------- blocks
-
-bool BlockFinder::IsMain(int row) const { return Grid().CellIs(1, row, shape_.types.main); }
-
-bool BlockFinder::IsLink(int row) const { return Grid().CellIs(1, row, shape_.types.link); }
 
 std::vector<int> BlockFinder::BlockRows(int row) const {
     const int rows = Grid().RowCount();

@@ -14,6 +14,7 @@
 // operation is a run of its own.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -74,19 +75,23 @@ public:
     // --- walking, as if extracted rows were gone
     bool Extracted(int row) const { return pending_.Marked(row); }
     // The next row after `row` that was not extracted; RowCount() when none.
-    int NextRow(int row) const;
+    int NextRow(int row) const {
+        // Nothing extracted (every walk outside a run): simply the next row.
+        if (!pending_.Any() && row >= 0) return std::min(row + 1, table_.RowCount());
+        return RowAt(NumberOf(row + 1));
+    }
     int PreviousRow(int row) const;
     int LastRow() const;
     // The row that has `number` once extracted rows are gone; RowCount() when none.
-    int RowAt(int number) const;
+    int RowAt(int number) const { return pending_.RowAt(number, table_.RowCount()); }
     // The number of `row` once extracted rows are gone.
     int NumberOf(int row) const { return pending_.NumberOf(row); }
     // The row standing at `row` once extracted rows are gone.
     int Resolve(int row) const;
 
     // --- blocks
-    bool IsMain(int row) const;
-    bool IsLink(int row) const;
+    bool IsMain(int row) const { return table_.CellIs(1, row, shape_.types.main); }
+    bool IsLink(int row) const { return table_.CellIs(1, row, shape_.types.link); }
     // The rows of the block whose main record is at `row`.
     std::vector<int> BlockRows(int row) const;
     // The nearest main record at or above `row`; 0 when there is none.
@@ -154,11 +159,12 @@ private:
 
     void BeginRun();
     void EndRun();
-    StringGrid& Grid() const;
+    StringGrid& Grid() const { return table_; }
     bool Matches(std::string_view cell, std::string_view key, KeyMatch match) const;
     bool HeaderPresent(const MemoModel& memo, const std::string& header);
 
     ModuleFrame& frame_;
+    StringGrid& table_;  // the frame's RecordTable
     BlockShape shape_;
     int runDepth_ = 0;
     bool extractedInRun_ = false;
