@@ -39,16 +39,16 @@ private:
 
 }  // namespace
 
-QPushButton* NewButton(const HandlerButton& spec, HandlerRunner& run) {
-    auto* button = new QPushButton(QString::fromUtf8(spec.caption));
-    button->setObjectName(spec.objectName);
-    if (*spec.hint) button->setToolTip(QString::fromUtf8(spec.hint));
-    run.OnClick(button, spec.click);
+QPushButton* NewButton(const HandlerButton& row, HandlerRunner& run) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption));
+    button->setObjectName(row.objectName);
+    if (*row.hint) button->setToolTip(QString::fromUtf8(row.hint));
+    run.OnClick(button, row.click);
     return button;
 }
 
-QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& spec, HandlerRunner& run) {
-    QPushButton* button = NewButton(spec, run);
+QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& row, HandlerRunner& run) {
+    QPushButton* button = NewButton(row, run);
     layout->addWidget(button);
     return button;
 }

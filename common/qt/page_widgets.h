@@ -29,8 +29,8 @@ struct HandlerButton {
 };
 // The button of the row, its handler run through the runner: the one way a
 // button of any window is wired.
-QPushButton* NewButton(const HandlerButton& spec, HandlerRunner& run);
-QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& spec, HandlerRunner& run);
+QPushButton* NewButton(const HandlerButton& row, HandlerRunner& run);
+QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& row, HandlerRunner& run);
 // A label ("Campo:") and its edit, bound to the text; width 0 lets the edit
 // stretch. The hint shows over both.
 QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char* objectName, TextProperty& text,

@@ -35,12 +35,12 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
         {"Button4", "Depurar", [&f] { f.Button4Click(); }},
         {"Button6", "Apagar linha", [&f] { f.Button6Click(); }},
     };
-    for (const qt::HandlerButton& spec : buttons) {
-        QPushButton* button = qt::NewButton(spec, *run_);
+    for (const qt::HandlerButton& row : buttons) {
+        QPushButton* button = qt::NewButton(row, *run_);
         // Enter in the grid edits a cell; it never presses a button of the dialog.
         button->setAutoDefault(false);
         toolbar->addWidget(button);
-        if (&spec == &buttons[3]) bindings_->Enabled(form_->Button4Enabled, button);  // "Depurar"
+        if (&row == &buttons[3]) bindings_->Enabled(form_->Button4Enabled, button);  // "Depurar"
     }
     auto* close = new QPushButton("Fechar", this);
     close->setAutoDefault(false);

@@ -96,8 +96,8 @@ QWidget* StudentWindow::BuildTopPanel() {
         {"BtSalvarArqExport", "Salvar", [&f] { f.BtSalvarArqExportClick(); }},
         {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
     };
-    for (const qt::HandlerButton& spec : files) {
-        QPushButton* button = qt::NewButton(spec, Run());
+    for (const qt::HandlerButton& row : files) {
+        QPushButton* button = qt::NewButton(row, Run());
         if (!BtLerArqExport_) BtLerArqExport_ = button;
         buttons->addWidget(button);
     }
