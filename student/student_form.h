@@ -58,6 +58,7 @@ inline constexpr ModuleProfile kStudentProfile{
     .readFailed = {"Arquivo imcompatível!", ""},
     .openFailed = {"Arquivo imcompatível!", ""},
     .clearAfterFailedOpen = true,
+    .openFailureSaysWhy = true,
     .withoutLayouts = WithoutLayouts::CloseWindow,
     .errorsFolder = ErrorsFolderUse::Stored,
     .foundRecordsFile = FoundRecordsFile::NamedAndLoaded,

@@ -187,13 +187,22 @@ void ModuleFrame::Open() {
     try {
         if (OpenOtherKind(*path)) return;
         OpenMigrationFile(*path);
-    } catch (const ReadFailure&) {
-        Notify(profile.readFailed.text.empty() ? profile.openFailed : profile.readFailed);
-        if (profile.clearAfterFailedOpen) Clear();
+    } catch (const ReadFailure& e) {
+        OpenFailed(profile.readFailed.text.empty() ? profile.openFailed : profile.readFailed, e.what());
+    } catch (const FileError& e) {
+        OpenFailed(profile.openFailed, e.what());
     } catch (const std::exception&) {
-        Notify(profile.openFailed);
-        if (profile.clearAfterFailedOpen) Clear();
+        OpenFailed(profile.openFailed, "");
     }
+}
+
+void ModuleFrame::OpenFailed(const ModuleNotice& notice, std::string_view reason) {
+    // What was wrong, naming the file and the line where there is one.
+    const std::string text =
+        profile.openFailureSaysWhy && !reason.empty() ? std::string(notice.text) + "\r" + std::string(reason)
+                                                      : std::string(notice.text);
+    Notify({text, notice.caption});
+    if (profile.clearAfterFailedOpen) Clear();
 }
 
 void ModuleFrame::OpenMigrationFile(const std::string& path) {
@@ -207,6 +216,7 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
         }
     }();
     if (read.rows.RowCount() == 0) throw ReadFailure("O arquivo " + path + " está vazio.");
+    if (!read.notice.empty()) ui.ShowMessage(read.notice);
     const OpenedFile opened{path, read.widestRecord};
     BeforeTableLoad(opened);
 

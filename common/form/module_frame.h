@@ -122,6 +122,9 @@ struct ModuleProfile {
     ModuleNotice openFailed;
     // After an open failure, the clear handler runs (with its questions).
     bool clearAfterFailedOpen = false;
+    // A failure to read a file adds what was wrong ("\r" and the reason, naming
+    // the file and the line) to the notice.
+    bool openFailureSaysWhy = false;
 
     WithoutLayouts withoutLayouts = WithoutLayouts::StopStartUp;
     ErrorsFolderUse errorsFolder = ErrorsFolderUse::Stored;
@@ -271,6 +274,7 @@ private:
     void LoadEmecList();
     // Asks about unsaved data before another file replaces it; false stops the opening.
     bool SettleUnsavedBeforeOpen();
+    void OpenFailed(const ModuleNotice& notice, std::string_view reason);
     void LoadFoundRecords();
 };
 
