@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/qt/page_widgets.h"
+
 namespace quiralto::course {
 
 namespace {
@@ -55,11 +57,9 @@ VacancyWindow::~VacancyWindow() {
 
 QPushButton* VacancyWindow::AddButton(QBoxLayout* layout, const char* objectName, const char* caption,
                                       void (VacancyForm::*handler)()) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(objectName);
+    QPushButton* button = qt::AddButton(layout, {objectName, caption, [this, handler] { (form_.*handler)(); }}, *run_);
+    // Enter in a table never presses a button of the dialog.
     button->setAutoDefault(false);
-    run_->OnClick(button, [this, handler] { (form_.*handler)(); });
-    layout->addWidget(button);
     return button;
 }
 
