@@ -115,7 +115,8 @@ void CleanAprovaReport(StringGrid& grid, const NameRules& rules) {
         const std::string inner = TextBetween(text, '(', ')');
         if (!inner.empty()) text = Without(text, "(" + inner + ")");
         text = FullTrimmed(text);
-        if (const std::size_t dash = text.find(kEnDash); dash != std::string::npos && dash + kEnDash.size() == text.size())
+        if (const std::size_t dash = text.find(kEnDash);
+            dash != std::string::npos && dash + kEnDash.size() == text.size())
             text = FullTrimmed(std::string_view(text).substr(0, dash));
 
         line.name = ReplaceAll(WithoutFinalDash(Trim(text)), " - ", "-");

@@ -68,10 +68,10 @@ public:
 
     // --- tallies and "Limpar" (top panel)
     void BtSISUClick();
-    void Button5Click();  // "Vestibular + Selvo"
+    void Button5Click();   // "Vestibular + Selvo"
     void BtTRemanClick();  // "Remanecentes"
-    void Button3Click();  // "Duração"
-    void Button1Click();  // "Limpar"
+    void Button3Click();   // "Duração"
+    void Button1Click();   // "Limpar"
 
     // --- cleanings and code assignments of the report tabs
     void BtDepVestibaClick();

@@ -143,7 +143,8 @@ QWidget* VacancyWindow::BuildReportTabs() {
     auto [remaining, remainingRow] = addTab("Remanecentes");
     bindings_->Enabled(form_.BtDepRemanEnabled,
                        AddButton(remainingRow, "BtDepReman", "Depurar", &VacancyForm::BtDepRemanClick));
-    bindings_->Enabled(form_.BtCDEMECEnabled, AddButton(remainingRow, "BtCDEMEC", "CD eMEC", &VacancyForm::BtCDEMECClick));
+    bindings_->Enabled(form_.BtCDEMECEnabled,
+                       AddButton(remainingRow, "BtCDEMEC", "CD eMEC", &VacancyForm::BtCDEMECClick));
     AddGrid(remaining, form_.SGRemanecente, "SGRemanecente");
 
     auto [special, specialRow] = addTab("Especial (Parfor)");
