@@ -2,12 +2,12 @@
 // report pasted with Ctrl+V, a tally and a cleaning through its buttons.
 #include "course/qt/vacancy_window.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/support/scripted_ui.h"
 
@@ -45,7 +45,8 @@ TEST(VacancyWindow, PastedReportsAreTalliedAndTheTablesOutliveTheWindow) {
 
         // The SISU report copied from a spreadsheet, pasted from the first cell with Ctrl+V.
         qt::GridView* sisu = window.ViewOf(form.SGSisu);
-        ui.clipboard = "1001\tAdministração\tMatutino\tBacharelado\t40\t400\r\n1002\tDireito\tNoturno\tBacharelado\t30\t300\r\n";
+        ui.clipboard =
+            "1001\tAdministração\tMatutino\tBacharelado\t40\t400\r\n1002\tDireito\tNoturno\tBacharelado\t30\t300\r\n";
         sisu->setFocus();
         QTest::keyClick(sisu, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(form.SGSisu.RowCount(), 3);
