@@ -96,18 +96,7 @@ QWidget* CourseWindow::BuildTopPanel() {
     for (const qt::HandlerButton& row : rows) qt::AddButton(buttons, row, Run());
     buttons->addStretch(1);
     layout->addLayout(buttons);
-
-    auto* labels = new QHBoxLayout;
-    QLabel* file = qt::NewStatusLabel("LbArquivo");
-    // The counts are read whole; a long file name gives way to them.
-    QLabel* counts = qt::NewStatusLabel("LbRegistro");
-    counts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labels->addWidget(file, 1);
-    labels->addWidget(counts);
-    layout->addLayout(labels);
-    Bind().Label(f.LbArquivo, file);
-    Bind().Label(f.LbRegistro, counts);
+    layout->addLayout(qt::NewFileAndCountLabels(f.LbArquivo, f.LbRegistro, Bind()));
     return panel;
 }
 
