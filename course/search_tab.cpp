@@ -56,7 +56,6 @@ void SearchTab::CopiarAlunoClick() {
         AppendFoundRecord();
         frame_.FoundMemoSaved = false;
         EditNome.Set("");
-        lookup_.SelectRow(1);
     }
     FoundRow = 0;
 }
