@@ -30,8 +30,9 @@ private:
 };
 
 // The table a program holds after opening the migration file at `path`;
-// `widest` (may be null) gets the field count of its widest record.
-StringGrid OpenTable(const std::string& path, int* widest = nullptr);
+// `widest` (may be null) gets the field count of its widest record and
+// `header` (may be null) the cells of its header record (field k in cell k).
+StringGrid OpenTable(const std::string& path, int* widest = nullptr, std::vector<std::string>* header = nullptr);
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);
@@ -46,5 +47,7 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int LabCount(Arguments args);
+extern const char* const kLabCountHelp;
 
 }  // namespace quiralto::cli

@@ -7,10 +7,11 @@
 
 namespace quiralto::cli {
 
-StringGrid OpenTable(const std::string& path, int* widest) {
+StringGrid OpenTable(const std::string& path, int* widest, std::vector<std::string>* header) {
     MigrationRead read = ReadMigrationFile(path);
     if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + path + " está vazio"};
     if (widest) *widest = read.widestRecord;
+    if (header) *header = read.rows.RowStrings(0);
     StringGrid table;
     LoadMigrationTable(table, std::move(read));
     return table;
