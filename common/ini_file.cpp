@@ -52,8 +52,10 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 std::optional<bool> ParseBoolSetting(std::string_view text) {
     const std::string_view t = Trim(text);
     if (auto n = ParseInt64(t)) return *n != 0;
-    if (EqualsIgnoreCase(t, "true")) return true;
-    if (EqualsIgnoreCase(t, "false")) return false;
+    // Officers edit the file by hand, in Portuguese as often as not.
+    const std::string word = RemoveAccents(std::string(t));
+    if (EqualsIgnoreCase(word, "true") || EqualsIgnoreCase(word, "sim")) return true;
+    if (EqualsIgnoreCase(word, "false") || EqualsIgnoreCase(word, "nao")) return false;
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "common/qt/qt_ui_port.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -48,6 +49,19 @@ QString DialogFilter(std::string_view filter) {
         parts << ToQString(pieces[i]) + " (" + masks + ")";
     }
     return parts.join(";;");
+}
+
+QString FilterExtension(std::string_view filter, int index) {
+    const auto pieces = Split(filter, "|");
+    const std::size_t masks = static_cast<std::size_t>(index) * 2 + 1;
+    if (index < 0 || masks >= pieces.size()) return {};
+    // The first mask of the filter names the extension: "*.txt;*.csv" gives "txt", "*.*" none.
+    const std::string first(Split(pieces[masks], ";").front());
+    const std::size_t dot = first.rfind('.');
+    if (first.rfind("*.", 0) != 0 || dot + 1 >= first.size()) return {};
+    const std::string extension = first.substr(dot + 1);
+    if (extension.find_first_of("*?") != std::string::npos) return {};
+    return ToQString(extension);
 }
 
 QtUiPort::QtUiPort(QWidget* window) : window_(window) { sinceEvents_.start(); }
@@ -112,11 +126,19 @@ std::vector<std::string> QtUiPort::OpenFiles(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> QtUiPort::SaveFile(const FileDialogRequest& request) {
-    // Qt's dialog asks before overwriting an existing file.
-    const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title),
-                                                      ToQString(WithFolder(request)), DialogFilter(request.filter));
-    if (path.isEmpty()) return std::nullopt;
-    return ToStd(path);
+    QFileDialog dialog(window_, ToQString(request.title), ToQString(WithFolder(request)), DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "cursos2024" becomes "cursos2024.csv": a name without the filter's
+    // extension would be invisible to the dialogs that open it again. Qt's
+    // dialog asks before overwriting, with the extension added.
+    const auto followFilter = [&dialog, &request](const QString& chosen) {
+        const int index = static_cast<int>(dialog.nameFilters().indexOf(chosen));
+        dialog.setDefaultSuffix(FilterExtension(request.filter, std::max(index, 0)));
+    };
+    followFilter(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToStd(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtUiPort::SelectFolder(std::string_view initialFolder) {

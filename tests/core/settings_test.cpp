@@ -30,18 +30,25 @@ TEST(Settings, FreshAccountGetsDefaultsAndTheFileAppearsAtSave) {
     EXPECT_EQ(text, "[IES]\nDir eMEC=" + s.EmecFolder + "\nIES Federal=0\n");
 }
 
-TEST(Settings, FederalFlagIsReadFromManySpellings) {
+TEST(Settings, FederalFlagIsReadFromManySpellingsAndAnUnreadableOneIsKept) {
     const struct {
         const char* text;
         bool federal;
-    } cases[] = {{"-1", true}, {"1", true}, {"0", false}, {"True", true}, {"TRUE", true},
-                 {"false", false}, {"7", true}, {"talvez", false}};
+        const char* written;  // at the next save
+    } cases[] = {{"-1", true, "-1"},        {"1", true, "-1"},      {"0", false, "0"},
+                 {"True", true, "-1"},      {"TRUE", true, "-1"},   {"false", false, "0"},
+                 {"7", true, "-1"},         {"Sim", true, "-1"},    {"sim", true, "-1"},
+                 {"Não", false, "0"},       {"NAO", false, "0"},    {"talvez", false, "talvez"},
+                 {"", false, ""}};
     for (const auto& c : cases) {
         Fixture f;
         f.home.Write("Documentos/Quiralto/config.ini", std::string("[IES]\r\nIES Federal=") + c.text + "\r\n");
         SharedSettings s;
         LoadSharedSettings(f.folders, s);
         EXPECT_EQ(s.FederalInstitution, c.federal) << c.text;
+        SaveSharedSettings(f.folders, s);
+        const std::string text = testing::ReadAll(SettingsFilePath(f.folders));
+        EXPECT_NE(text.find(std::string("IES Federal=") + c.written + "\r\n"), std::string::npos) << c.text;
     }
 }
 

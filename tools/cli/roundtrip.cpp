@@ -15,8 +15,10 @@ const char* const kRoundTripHelp =
     "            ENTRADA SAÍDA\n"
     "      Abre ENTRADA como o módulo abre (ajuste do leiaute anterior de alunos, inclusão do\n"
     "      campo 15 em docentes antigos, código 0 em laboratórios) e grava SAÍDA como o módulo\n"
-    "      salva: cabeçalho com o CÓDIGO da IES e cada registro com o número de campos do seu\n"
-    "      leiaute. --federal: a IES é federal (ajuste de arquivos de alunos do leiaute anterior).\n"
+    "      salva: cabeçalho com o CÓDIGO da IES; registros de alunos, docentes e cursos com o\n"
+    "      número de campos do seu leiaute e linhas de outros tipos só com o tipo; em\n"
+    "      laboratórios, registros 11 com todas as colunas lidas e os demais (12) com dois campos.\n"
+    "      --federal: a IES é federal (ajuste de arquivos de alunos do leiaute anterior).\n"
     "      --layouts: pasta dos arquivos de leiaute (padrão: os dados instalados).\n"
     "      Em caso de erro, SAÍDA não é criada e o código de saída é 1.\n";
 
