@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/cli_runner.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto {
@@ -10,7 +10,12 @@ namespace {
 
 using testing::TempFolder;
 
-using testing::RunCli;
+// Runs quiralto-cli with the installed-data layouts of the source tree; returns the exit status.
+int RunCli(const std::string& args, const TempFolder& dir) {
+    const std::string command = std::string(QUIRALTO_CLI) + " " + args + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 std::string Fields(const std::string& type, int count) {
     std::string line = type;

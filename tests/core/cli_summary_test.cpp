@@ -2,8 +2,8 @@
 // "Cursos" grid of a student file, printed as Pelmora shows them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 
-#include "tests/support/cli_runner.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto {
@@ -11,7 +11,13 @@ namespace {
 
 using testing::TempFolder;
 
-using testing::RunCli;
+// Runs quiralto-cli with stdout and stderr into files of the folder; returns the exit status.
+int RunCli(const std::string& args, const TempFolder& dir) {
+    const std::string command =
+        std::string(QUIRALTO_CLI) + " " + args + " >" + dir.File("stdout.txt") + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 // A record of the type with the given fields set, as many fields as its 2024 layout.
 std::string Record(const std::string& type, std::initializer_list<std::pair<int, std::string>> fields) {

@@ -1,15 +1,24 @@
 // quiralto-cli lab-count: "Contagem de Lab." over a laboratory file, the
 // count table written as its "Salvar" writes it, the "Lab. por Curso" text.
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 
 #include "common/grid_text.h"
 #include "tests/laboratory/lab_fixture.h"
-#include "tests/support/cli_runner.h"
 
 namespace quiralto::laboratory::testing {
 namespace {
 
-using quiralto::testing::RunCli;
+// quiralto-cli is built into the same folder as the test programs; its
+// output goes to stdout.txt and stderr.txt in the folder.
+int RunCli(const std::string& args, const TempFolder& dir) {
+    const std::string cli = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quiralto-cli").string();
+    const std::string command = cli + " " + args + " >" + dir.File("stdout.txt") + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 class CliLabCount : public LabFixture {
 protected:

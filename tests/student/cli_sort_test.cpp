@@ -2,15 +2,21 @@
 // it and written as Pelmora saves it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "tests/student/student_fixture.h"
-#include "tests/support/cli_runner.h"
 
 namespace quiralto::student::testing {
 namespace {
 
-using quiralto::testing::RunCli;
+// quiralto-cli is built into the same folder as the test programs.
+int RunCli(const std::string& args, const TempFolder& dir) {
+    const std::string cli = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quiralto-cli").string();
+    const std::string command = cli + " " + args + " 2>" + dir.File("stderr.txt");
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string text;
