@@ -52,7 +52,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (Hint) {
                 const std::string hint = Hint(col, row);
-                if (!hint.empty()) return ToQString(hint);
+                if (!hint.empty()) return PlainMarkup(hint);
             }
             return {};
         default: return {};

@@ -22,6 +22,9 @@ namespace {
 
 QString Text(std::string_view s) { return ToQString(DialogText(s)); }
 
+// Messages quote names and values from files: never read as markup.
+void PlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
+
 // Places a dialog over the centre of the window once it has its size.
 void CentreOver(QDialog& dialog, QWidget* window) {
     if (!window) return;
@@ -68,6 +71,7 @@ QtUiPort::QtUiPort(QWidget* window) : window_(window) { sinceEvents_.start(); }
 
 Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) {
     QMessageBox box(QMessageBox::Information, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    PlainText(box);
     switch (buttons) {
         case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -88,11 +92,13 @@ Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption
 void QtUiPort::ShowMessage(std::string_view text) {
     const QString title = window_ ? window_->windowTitle() : QApplication::applicationDisplayName();
     QMessageBox box(QMessageBox::NoIcon, title, Text(text), QMessageBox::Ok, window_);
+    PlainText(box);
     box.exec();
 }
 
 int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, const std::vector<std::string>& buttons) {
     QMessageBox box(QMessageBox::Question, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    PlainText(box);
     std::vector<QAbstractButton*> added;
     for (const auto& b : buttons) added.push_back(box.addButton(ToQString(b), QMessageBox::AcceptRole));
     CentreOver(box, window_);
@@ -105,7 +111,8 @@ int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, co
 std::optional<std::string> QtUiPort::AskText(std::string_view prompt, std::string_view caption, std::string_view initial) {
     bool ok = false;
     const QString value =
-        QInputDialog::getText(window_, ToQString(caption), Text(prompt), QLineEdit::Normal, ToQString(initial), &ok);
+        QInputDialog::getText(window_, ToQString(caption), PlainMarkup(DialogText(prompt)), QLineEdit::Normal,
+                              ToQString(initial), &ok);
     if (!ok) return std::nullopt;
     return ToStd(value);
 }

@@ -72,6 +72,44 @@ TEST(Settings, SaveKeepsWhatItDoesNotWrite) {
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), std::string::npos);
 }
 
+// Reading and writing agree: a file means after a save what it meant before.
+TEST(Settings, ASaveNeverChangesWhatTheFileMeans) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string code;  // "Codigo" of section "IES" before and after a save
+    } cases[] = {
+        {"NoMark", "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"OneMark", bom + "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"TwoMarks", bom + bom + "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"MarkBeforeAKey", bom + bom + "Codigo=1\n[IES]\nCodigo=9999\n", "9999"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string path = dir.Write("config.ini", c.text);
+        IniFile before(path);
+        EXPECT_EQ(before.ReadString("IES", "Codigo", ""), c.code) << c.name;
+        before.WriteString("Aluno", "Top", "10");
+        before.UpdateFile();
+        EXPECT_EQ(IniFile(path).ReadString("IES", "Codigo", ""), c.code) << c.name;
+        EXPECT_EQ(dir.Read("config.ini").rfind(bom, 0), std::string::npos) << c.name;
+    }
+}
+
+// A value is one line: a line break in it (a folder's name may hold one)
+// never becomes a key or a section of its own.
+TEST(Settings, AValueWithLineBreaksStaysOneValue) {
+    TempFolder dir;
+    const std::string path = dir.Write("config.ini", "[IES]\nCodigo=584\n");
+    IniFile ini(path);
+    ini.WriteString("Aluno", "Migracao", "/pasta\r\n[IES]\nCodigo=1");
+    ini.UpdateFile();
+    const IniFile after(path);
+    EXPECT_EQ(after.ReadString("IES", "Codigo", ""), "584");
+    EXPECT_EQ(after.ReadString("Aluno", "Migracao", ""), "/pasta  [IES] Codigo=1");
+}
+
 TEST(Settings, AFileThatCannotBeReadIsNotWrittenOver) {
     Fixture f;
     // A settings file that exists but fails to read, for root too.

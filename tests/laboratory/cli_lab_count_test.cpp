@@ -59,7 +59,7 @@ TEST_F(CliLabCount, BadInputWritesNothing) {
         std::string args;
         const char* message;
     } cases[] = {
-        {Args("1234", "alunos.txt"), "não é de laboratórios: o seu cabeçalho é do tipo '40'"},
+        {Args("1234", "alunos.txt"), "não é deste módulo"},
         {Args("1234", "falta.txt"), "Não foi possível abrir o arquivo"},
         {Args("1234", "vazio.txt"), "está vazio"},
         {"lab-count --ies 1234 --emec " + home.File("falta.csv") + " " + home.File("labs.txt") + " " +

@@ -46,14 +46,10 @@ int LabCount(Arguments args) {
     LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
     laboratory::PrepareEmecCourseList(courses);
 
-    std::vector<std::string> header;
-    StringGrid table = OpenTable(input, nullptr, &header);
-    header.resize(3);
-    if (header[1] != "10")
-        throw CliError{"o arquivo " + input + " não é de laboratórios: o seu cabeçalho é do tipo '" + header[1] +
-                       "', e o de laboratórios é 10"};
-    if (header[2] != code)
-        std::cerr << "quiralto-cli: aviso: o cabeçalho de " << input << " é da IES " << header[2] << ", não de "
+    std::string institution;
+    StringGrid table = OpenTable(input, "10", nullptr, &institution);
+    if (institution != code)
+        std::cerr << "quiralto-cli: aviso: o cabeçalho de " << input << " é da IES " << institution << ", não de "
                   << code << "\n";
     FillLaboratoryCodes(table);
 
