@@ -31,38 +31,37 @@ std::unordered_map<std::string_view, LabBlock> LabsByName(const StringGrid& tabl
 
 }  // namespace
 
-AssociateTab::AssociateTab(UiPort& ui, const StringGrid& table, const StringGrid& courses,
-                           const std::string& institutionCode)
-    : ui_(ui), table_(table), courses_(courses), institutionCode_(institutionCode) {}
+AssociateTab::AssociateTab(ModuleFrame& frame) : frame_(frame) { MmLabs1.SetLines({"Nomes aqui."}); }
 
 void AssociateTab::BtAssociarLabsClick() {
-    MmLabs2.SetLines({"10|" + institutionCode_});
-    if (table_.RowCount() <= 1) return;
+    const StringGrid& table = frame_.Table;
+    MmLabs2.SetLines({frame_.HeaderLine()});
+    if (table.RowCount() <= 1) return;
     const std::string code = TrimCopy(EditCurso4.Get());
     // A course-list row without a code would "find" an empty code.
-    if (code.empty() || FindEmecRow(courses_, code) < 0) {
-        ui_.CenteredMessage("Curso inexistente!", "Erro", Buttons::Ok);
+    if (code.empty() || FindEmecRow(frame_.EmecCourses, code) < 0) {
+        frame_.ui.CenteredMessage("Curso inexistente!", "Erro", Buttons::Ok);
         return;
     }
-    const auto labs = LabsByName(table_);
+    const auto labs = LabsByName(table);
     std::vector<std::string> lines;
     for (const std::string& line : MmLabs1.Lines()) {
         const std::string_view name = FullTrim(line);
         if (name.empty()) continue;
         const auto lab = labs.find(name);
         if (lab == labs.end()) {
-            ui_.CenteredMessage("Laboratório não encontrado: " + std::string(name), "Erro", Buttons::Ok);
+            frame_.ui.CenteredMessage("Laboratório não encontrado: " + std::string(name), "Erro", Buttons::Ok);
             continue;
         }
         bool linked = false;
         for (int r = lab->second.first; r < lab->second.end; ++r) {
-            lines.push_back(LabRecordLine(table_, r));
-            linked = linked || IsLinkTo(table_, r, code);
+            lines.push_back(LabRecordLine(table, r));
+            linked = linked || IsLinkTo(table, r, code);
         }
         if (!linked) lines.push_back("12|" + code);
     }
     MmLabs2.AppendLines(lines);
-    ui_.ShowMessage("Concluído!");
+    frame_.ui.ShowMessage("Concluído!");
 }
 
 }  // namespace quiralto::laboratory

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/form/module_frame.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
@@ -13,21 +14,18 @@ namespace quiralto::laboratory {
 
 class AssociateTab {
 public:
-    AssociateTab(UiPort& ui, const StringGrid& table, const StringGrid& courses, const std::string& institutionCode);
+    explicit AssociateTab(ModuleFrame& frame);
     AssociateTab(const AssociateTab&) = delete;
     AssociateTab& operator=(const AssociateTab&) = delete;
 
-    MemoModel MmLabs1;       // "Nomes de Laboratrórios", one a line
-    MemoModel MmLabs2;       // the secondary migration file
+    MemoModel MmLabs1;        // "Nomes de Laboratrórios", one a line; starts with "Nomes aqui."
+    MemoModel MmLabs2;        // the secondary migration file
     TextProperty EditCurso4;  // "Curso:"
 
     void BtAssociarLabsClick();
 
 private:
-    UiPort& ui_;
-    const StringGrid& table_;
-    const StringGrid& courses_;
-    const std::string& institutionCode_;
+    ModuleFrame& frame_;
 };
 
 }  // namespace quiralto::laboratory

@@ -14,29 +14,29 @@ bool IsLabLine(std::string_view line) { return Contains(line, "11|"); }
 
 }  // namespace
 
-CourseLinkTab::CourseLinkTab(UiPort& ui, StringGrid& table, const std::string& institutionCode)
-    : ui_(ui), table_(table), institutionCode_(institutionCode) {}
+CourseLinkTab::CourseLinkTab(ModuleFrame& frame) : frame_(frame) {}
 
 void CourseLinkTab::BtPesquisarNomeCursoClick() {
-    if (!MmMigracao.Contains("10|")) MmMigracao.Append("10|" + institutionCode_);
+    if (!MmMigracao.Contains("10|")) MmMigracao.Append(frame_.HeaderLine());
     const std::string code = TrimCopy(EditCurso.Get());
     if (code.empty()) return;
 
     // For each link to the course: its laboratory and the links after it up
     // to this one; a second link of the same laboratory brings only the
     // links between the two.
+    StringGrid& table = frame_.Table;
     std::vector<std::string> lines;
     int copiedFrom = 0;
     int nextFrom = 1;
-    for (const LabLink& link : LinksWithTheirLabs(table_)) {
-        if (!IsLinkTo(table_, link.row, code)) continue;
+    for (const LabLink& link : LinksWithTheirLabs(table)) {
+        if (!IsLinkTo(table, link.row, code)) continue;
         const int from = std::max(link.labRow, nextFrom);
-        for (int r = from; r <= link.row; ++r) lines.push_back(LabRecordLine(table_, r));
+        for (int r = from; r <= link.row; ++r) lines.push_back(LabRecordLine(table, r));
         copiedFrom = from;
         nextFrom = link.row + 1;
     }
     MmMigracao.AppendLines(lines);
-    if (copiedFrom > 0) table_.SetRow(copiedFrom);
+    if (copiedFrom > 0) table.SetRow(copiedFrom);
 
     std::vector<std::string> kept = MmMigracao.Lines();
     std::erase_if(kept, [](const std::string& line) { return Trim(line).empty(); });
@@ -44,7 +44,7 @@ void CourseLinkTab::BtPesquisarNomeCursoClick() {
 
     const auto& memo = MmMigracao.Lines();
     const auto labs = memo.empty() ? 0 : std::count_if(memo.begin() + 1, memo.end(), IsLabLine);
-    ui_.ShowMessage("Busca Encerrada! Número de Laboratórios: " + std::to_string(labs));
+    frame_.ui.ShowMessage("Busca Encerrada! Número de Laboratórios: " + std::to_string(labs));
 }
 
 void CourseLinkTab::BtIncluirCursoClick() {
@@ -75,8 +75,8 @@ void CourseLinkTab::BtIncluirCursoClick() {
         }
         if (count > 0) MmMigracao.SetLines(std::move(linked));
     }
-    if (count == 0) ui_.ShowMessage("Não foi encontrado laboratório para a incluir o curso!");
-    else ui_.ShowMessage("Foi incluído em " + std::to_string(count) + " laboratórios!");
+    if (count == 0) frame_.ui.ShowMessage("Não foi encontrado laboratório para a incluir o curso!");
+    else frame_.ui.ShowMessage("Foi incluído em " + std::to_string(count) + " laboratórios!");
 }
 
 void CourseLinkTab::BtExcluirCursoClick() {
@@ -91,8 +91,8 @@ void CourseLinkTab::BtExcluirCursoClick() {
         kept.erase(removed, kept.end());
         if (count > 0) MmMigracao.SetLines(std::move(kept));
     }
-    if (count == 0) ui_.ShowMessage("Curso não encontrado!");
-    else ui_.ShowMessage("Excluídos " + std::to_string(count) + " registros!");
+    if (count == 0) frame_.ui.ShowMessage("Curso não encontrado!");
+    else frame_.ui.ShowMessage("Excluídos " + std::to_string(count) + " registros!");
     EditCurso3.Set("");
 }
 

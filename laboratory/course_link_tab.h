@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/form/module_frame.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
@@ -14,11 +15,11 @@ namespace quiralto::laboratory {
 
 class CourseLinkTab {
 public:
-    CourseLinkTab(UiPort& ui, StringGrid& table, const std::string& institutionCode);
+    explicit CourseLinkTab(ModuleFrame& frame);
     CourseLinkTab(const CourseLinkTab&) = delete;
     CourseLinkTab& operator=(const CourseLinkTab&) = delete;
 
-    MemoModel MmMigracao;   // "Arquivo de Migração Secundário (usado para correção)"
+    MemoModel MmMigracao;     // "Arquivo de Migração Secundário (usado para correção)"
     TextProperty EditCurso;   // the course searched
     TextProperty EditCurso2;  // the course to link
     TextProperty EditCurso3;  // the course to remove
@@ -33,9 +34,7 @@ public:
     void BtExcluirCursoClick();
 
 private:
-    UiPort& ui_;
-    StringGrid& table_;
-    const std::string& institutionCode_;
+    ModuleFrame& frame_;
 };
 
 }  // namespace quiralto::laboratory

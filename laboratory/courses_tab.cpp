@@ -101,27 +101,27 @@ std::string TabSeparatedText(const StringGrid& grid) {
 
 // ---------------------------------------------------------------- the tab
 
-CoursesTab::CoursesTab(UiPort& ui, const StringGrid& table, StringGrid& courses, const std::string& migrationFolder)
-    : ui_(ui), table_(table), courses_(courses), migrationFolder_(migrationFolder) {}
+CoursesTab::CoursesTab(ModuleFrame& frame) : sgCursosEmec(frame.EmecCourses), frame_(frame) {}
 
 void CoursesTab::BtContagemLabClick() {
-    BusyCursor busy(ui_);
-    CountLabsPerCourse(courses_, table_);
-    MemoLabs.SetLines(LabsPerCourseLines(courses_));
+    BusyCursor busy(frame_.ui);
+    CountLabsPerCourse(sgCursosEmec, frame_.Table);
+    MemoLabs.SetLines(LabsPerCourseLines(sgCursosEmec));
 }
 
 void CoursesTab::BtSalvarCursoContagemClick() {
-    const auto path = ui_.SaveFile({"Savar arquivo como", "Arquivo|*.txt", migrationFolder_, ""});
+    const auto path = frame_.ui.SaveFile(
+        {std::string(frame_.profile.saveTitle), std::string(frame_.profile.saveMask), frame_.MigrationFolder, ""});
     if (!path) return;
     try {
-        SaveGridAsCsv(courses_, *path);
+        SaveGridAsCsv(sgCursosEmec, *path);
     } catch (const FileError& e) {
-        ui_.ShowMessage(e.what());
+        frame_.ui.ShowMessage(e.what());
     }
 }
 
-void CoursesTab::BtClipboardCursosClick() { ui_.SetClipboardText(TabSeparatedText(courses_)); }
+void CoursesTab::BtClipboardCursosClick() { frame_.ui.SetClipboardText(TabSeparatedText(sgCursosEmec)); }
 
-void CoursesTab::sgCursosEmecTitleClick(int col) { sort_.Click(courses_, col, CompareIgnoreCase); }
+void CoursesTab::sgCursosEmecTitleClick(int col) { sort_.Click(sgCursosEmec, col, CompareIgnoreCase); }
 
 }  // namespace quiralto::laboratory

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/form/module_frame.h"
 #include "common/form/title_sort.h"
 #include "common/memo_model.h"
 #include "common/string_grid.h"
@@ -47,11 +48,12 @@ std::string TabSeparatedText(const StringGrid& grid);
 
 class CoursesTab {
 public:
-    CoursesTab(UiPort& ui, const StringGrid& table, StringGrid& courses, const std::string& migrationFolder);
+    explicit CoursesTab(ModuleFrame& frame);
     CoursesTab(const CoursesTab&) = delete;
     CoursesTab& operator=(const CoursesTab&) = delete;
 
-    MemoModel MemoLabs;  // tab "Lab. por Curso"
+    StringGrid& sgCursosEmec;  // the frame's e-MEC list, as prepared at start-up
+    MemoModel MemoLabs;        // tab "Lab. por Curso"
 
     void BtContagemLabClick();
     void BtSalvarCursoContagemClick();
@@ -59,10 +61,7 @@ public:
     void sgCursosEmecTitleClick(int col);
 
 private:
-    UiPort& ui_;
-    const StringGrid& table_;
-    StringGrid& courses_;
-    const std::string& migrationFolder_;
+    ModuleFrame& frame_;
     TitleSort sort_;
 };
 

@@ -5,9 +5,7 @@
 
 namespace quiralto::laboratory {
 
-std::string LabRecordLine(const StringGrid& table, int row) {
-    return RecordLine(table, row, LaboratoryWriteRules());
-}
+std::string LabRecordLine(const StringGrid& table, int row) { return RecordLine(table, row, LaboratoryWriteRules()); }
 
 bool IsLinkTo(const StringGrid& table, int row, std::string_view code) {
     return table.CellIs(1, row, kLinkType) && Trim(table.Cell(kFieldName, row)) == code;

@@ -12,8 +12,8 @@ protected:
     AssociateTest() {
         // Rows 1-3 QUÍMICA (1001, 1002), 4 FÍSICA (its CEP holds 1003's digits), 5-6 SOLOS (1003),
         // 7-8 a second QUÍMICA.
-        LoadTable({Lab("QUÍMICA"), Link("1001"), Link("1002"), Lab("FÍSICA", "10030000"), Lab("SOLOS"),
-                   Link(" 1003"), Lab("QUÍMICA"), Link("1004")});
+        LoadTable({Lab("QUÍMICA"), Link("1001"), Link("1002"), Lab("FÍSICA", "10030000"), Lab("SOLOS"), Link(" 1003"),
+                   Lab("QUÍMICA"), Link("1004")});
     }
 };
 
@@ -26,10 +26,12 @@ TEST_F(AssociateTest, EachNamedLaboratoryIsCopiedWithALinkToTheCourse) {
         Lines messages;
     } cases[] = {
         {"a link is added only where the laboratory has none; the first of two namesakes is taken",
-         {"QUÍMICA", "  SOLOS\t", "\xC2\xA0" "FÍSICA"},
+         {"QUÍMICA", "  SOLOS\t",
+          "\xC2\xA0"
+          "FÍSICA"},
          " 1003 ",
-         {"10|1234", Lab("QUÍMICA"), "12|1001", "12|1002", "12|1003", Lab("SOLOS"), "12| 1003", Lab("FÍSICA", "10030000"),
-          "12|1003"},
+         {"10|1234", Lab("QUÍMICA"), "12|1001", "12|1002", "12|1003", Lab("SOLOS"), "12| 1003",
+          Lab("FÍSICA", "10030000"), "12|1003"},
          {"Concluído!"}},
         {"a missing name is reported and the others are processed",
          {"", "LAB. INEXISTENTE", "SOLOS", "química"},

@@ -127,7 +127,10 @@ TEST_F(CourseLinkTest, ExcludeRemovesTheLinksToTheCourseAndNothingElse) {
          "1001",
          {"10|1234", Lab("QUÍMICA", "31001000"), "12|51001"},
          "Curso não encontrado!"},
-        {"an empty code", {"10|1234", Lab("QUÍMICA"), "12|"}, "", {"10|1234", Lab("QUÍMICA"), "12|"},
+        {"an empty code",
+         {"10|1234", Lab("QUÍMICA"), "12|"},
+         "",
+         {"10|1234", Lab("QUÍMICA"), "12|"},
          "Curso não encontrado!"},
         {"the first line stays", {"12|1001", "12|1001"}, "1001", {"12|1001"}, "Excluídos 1 registros!"},
     };

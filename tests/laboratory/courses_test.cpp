@@ -128,8 +128,9 @@ TEST_F(CoursesTest, SaveAndCopyTakeTheWholeGridWithItsTitles) {
     EXPECT_EQ(lines[0], "Código\tGrau\tModalidade\tNome\tLocal\t# Lab.\tLista de Lab.");
     // The list of laboratories stays in its cell: quoted, its line breaks inside.
     EXPECT_EQ(ui.clipboard.substr(0, ui.clipboard.find("\r\n1002")),
-              lines[0] + "\r\n1001\tBacharelado\tPresencial\tQUÍMICA\tCampus Centro\t02\t"
-                         "\"   QUÍMICA \"\"A\"\"\r\n   FÍSICA\r\n\"");
+              lines[0] +
+                  "\r\n1001\tBacharelado\tPresencial\tQUÍMICA\tCampus Centro\t02\t"
+                  "\"   QUÍMICA \"\"A\"\"\r\n   FÍSICA\r\n\"");
 
     // A cancelled dialog writes nothing; a folder that cannot be written says so.
     ui.saveFiles = {std::nullopt, home.File("sem/pasta/contagem.csv")};

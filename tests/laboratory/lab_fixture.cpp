@@ -26,7 +26,7 @@ std::string LabFile(const std::vector<std::string>& records) {
 }
 
 void LabFixture::LoadTable(const std::vector<std::string>& records) {
-    ASSERT_TRUE(LoadMigrationTable(sgLab, home.Write("Migracao/labs.txt", LabFile(records))));
+    FormFixture::LoadTable(LabFile(records), "labs.txt");
     FillLaboratoryCodes(sgLab);
 }
 

@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "common/string_grid.h"
-#include "laboratory/associate_tab.h"
-#include "laboratory/course_link_tab.h"
-#include "laboratory/courses_tab.h"
-#include "tests/support/scripted_ui.h"
-#include "tests/support/temp_folder.h"
+#include "laboratory/laboratory_form.h"
+#include "tests/support/module_fixture.h"
 
 namespace quiralto::laboratory::testing {
 
-using quiralto::testing::ScriptedUi;
-using quiralto::testing::TempFolder;
+using quiralto::testing::MigrationText;
+using quiralto::testing::Record;
+using quiralto::testing::Shown;
 
 // A laboratory record (20 fields) with its name, code "0", and field 12 (CEP) and field
 // 18 (town code) when given.
@@ -36,17 +33,17 @@ inline const char* const kCourseList =
     ",Bacharelado,Presencial,SEM CÓDIGO,Campus Norte,,,,,,\r\n"
     "1004,Bacharelado,Presencial,AGRONOMIA,Fazenda,40,Em atividade,,,,\r\n";
 
-class LabFixture : public ::testing::Test {
+// The laboratory form with its layout, institution 1234, the course list
+// above, and its tabs under the names of the window.
+class LabFixture : public quiralto::testing::FormFixture<LaboratoryForm> {
 protected:
-    TempFolder home;
-    ScriptedUi ui;
-    std::string institutionCode = "1234";
-    std::string migrationFolder = home.File("Migracao");
-    StringGrid sgLab;
-    StringGrid sgCursosEmec;
-    CoursesTab courses{ui, sgLab, sgCursosEmec, migrationFolder};
-    CourseLinkTab links{ui, sgLab, institutionCode};
-    AssociateTab associate{ui, sgLab, sgCursosEmec, institutionCode};
+    StringGrid& sgLab = form.sgLab;
+    StringGrid& sgCursosEmec = form.sgCursosEmec;
+    DetailView& detail = form.detail;
+    CoursesTab& courses = form.courses;
+    CourseLinkTab& links = form.links;
+    AssociateTab& associate = form.associate;
+    const std::string& migrationFolder = form.MigrationFolder;
 
     LabFixture() { LoadCourses(kCourseList); }
 

@@ -1,0 +1,73 @@
+#include "laboratory/laboratory_form.h"
+
+#include "common/file_io.h"
+#include "common/migration_table.h"
+#include "common/text_utils.h"
+
+namespace quiralto::laboratory {
+
+namespace {
+
+const std::vector<int> kTableWidths = {31, 29, 104, 40};
+
+}  // namespace
+
+LaboratoryForm::LaboratoryForm(UiPort& ui_, const PlatformFolders& platform_)
+    : ModuleFrame(ui_, platform_, kLaboratoryProfile), detail(*this), courses(*this), links(*this), associate(*this) {
+    sgLab.SetColWidths(kTableWidths);
+    // The course list's title row stands even when no list is installed.
+    sgCursosEmec.SetColCount(kCourseGridColumns);
+    sgCursosEmec.SetRowCount(1);
+    sgCursosEmec.SetFixedRows(1);
+}
+
+// ---------------------------------------------------------------- start and close
+
+void LaboratoryForm::AfterEmecList() { PrepareEmecCourseList(sgCursosEmec); }
+
+void LaboratoryForm::AfterStartUp() {
+    // The found-records flag stays unset, so the first "Limpar" asks; the
+    // table itself holds no change yet.
+    MigrationSaved = true;
+    const std::string towns = WithTrailingDelimiter(CommonSuiteFolder) + std::string(kTownTableFileName);
+    try {
+        detail.Towns = ReadTownTable(towns);
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+    }
+}
+
+bool LaboratoryForm::FormClose() {
+    ModuleFrame::FormClose();  // the settings; the profile itself asks nothing
+    if (!TableLoaded() || MigrationSaved) return true;
+    switch (ui.CenteredMessage(kUnsavedQuestion, kAviso, Buttons::YesNoCancel)) {
+        case Answer::No: return true;
+        case Answer::Yes: return Save();
+        default: return false;
+    }
+}
+
+// ---------------------------------------------------------------- open
+
+void LaboratoryForm::UpgradeTable(const OpenedFile&) { FillLaboratoryCodes(sgLab); }
+
+void LaboratoryForm::AfterTableLoaded() {
+    MigrationSaved = true;  // filling the empty codes is not a change of the officer's
+    sgLab.SetColWidths(kTableWidths);
+    UpdateCounts();
+    detail.DetailReady = false;
+    if (sgLab.RowCount() > 1) {
+        detail.DetailReady = true;
+        sgLab.SetCurrent(1, 1);
+        detail.ShowLabDetail(1, 1);
+    }
+    detail.ShownLabRow = 1;
+}
+
+void LaboratoryForm::AfterClear() {
+    detail.Clear();
+    links.MmMigracao.Clear();
+    associate.MmLabs1.Clear();
+}
+
+}  // namespace quiralto::laboratory
