@@ -48,13 +48,13 @@ QWidget* LaboratoryWindow::BuildLeftSide() {
     layout->setContentsMargins(4, 4, 2, 4);
 
     auto* buttons = new QHBoxLayout;
-    qt::AddButton(buttons,
-                  {"BtLerCursos", "Abrir Lab. Migração",
-                   [this] {
-                       form_.BtLerCursosClick();
-                       sgLab_->setFocus();
-                   }},
-                  Run());
+    BtLerCursos_ = qt::AddButton(buttons,
+                                 {"BtLerCursos", "Abrir Lab. Migração",
+                                  [this] {
+                                      form_.BtLerCursosClick();
+                                      sgLab_->setFocus();
+                                  }},
+                                 Run());
     qt::AddButton(buttons, {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }}, Run());
     qt::AddButton(buttons, {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }}, Run());
     buttons->addStretch(1);

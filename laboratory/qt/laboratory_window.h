@@ -5,6 +5,7 @@
 #include "common/qt/module_window.h"
 #include "laboratory/laboratory_form.h"
 
+class QPushButton;
 class QSplitter;
 class QTabWidget;
 
@@ -20,6 +21,7 @@ public:
     LaboratoryForm& Form() { return form_; }
     qt::GridView* MainGrid() { return sgLab_; }
     QTabWidget* Tabs() { return PageControl1_; }
+    QPushButton* OpenButton() { return BtLerCursos_; }
 
 private:
     QWidget* BuildLeftSide();
@@ -27,6 +29,7 @@ private:
 
     LaboratoryForm& form_;
     QSplitter* PairSplitter2_ = nullptr;
+    QPushButton* BtLerCursos_ = nullptr;
     qt::GridView* sgLab_ = nullptr;
     QTabWidget* PageControl1_ = nullptr;
 };
