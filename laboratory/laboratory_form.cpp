@@ -32,6 +32,10 @@ void LaboratoryForm::AfterStartUp() {
     const std::string towns = WithTrailingDelimiter(CommonSuiteFolder) + std::string(kTownTableFileName);
     try {
         detail.Towns = ReadTownTable(towns);
+        if (detail.Towns.ignoredLines > 0)
+            ui.ShowMessage("A tabela de municípios " + towns + " tem " + std::to_string(detail.Towns.ignoredLines) +
+                           " linha(s) ignorada(s): cada linha deve ter o código IBGE de sete dígitos e o nome do "
+                           "município.");
     } catch (const FileError& e) {
         ui.ShowMessage(e.what());
     }

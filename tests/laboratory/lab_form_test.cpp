@@ -50,13 +50,19 @@ TEST_F(LabFormTest, StartsOnTheCourseListWithTheLayoutsFirstLineAsItsFixedRow) {
 }
 
 TEST_F(LabFormTest, WithoutItsLayoutTheProgramSaysSoAndGoesOn) {
-    const FixedFolders noLayout{home.File("Documentos"), home.File("vazio"), home.File("local"), home.File("bin")};
+    const FixedFolders noLayout{home.File("Documentos"), home.File("dados"), home.File("local"), home.File("bin")};
     LaboratoryForm bare(ui, noLayout);
     home.Write("Documentos/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
+    // A town table with a line no record could ever match.
+    home.Write("dados/Municipios.csv", "Código IBGE,Município\r\n3136702,Juiz de Fora\r\n313670,Juiz\r\n");
     bare.FormShow();
-    ASSERT_EQ(ui.shown.size(), 1u);
+    ASSERT_EQ(ui.shown.size(), 2u);
     EXPECT_EQ(ui.shown[0].text, "Arquivo de leiaute não encontrado! Reinstale o programa.");
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
+    EXPECT_EQ(ui.shown[1].text, "A tabela de municípios " + home.File("dados/Municipios.csv") +
+                                    " tem 1 linha(s) ignorada(s): cada linha deve ter o código IBGE de sete dígitos e "
+                                    "o nome do município.");
+    EXPECT_EQ(bare.detail.Towns.names.size(), 1u);
     EXPECT_EQ(bare.PageIndex.Get(), TabCursos);
     EXPECT_EQ(bare.sgCursosEmec.ColCount(), kCourseGridColumns);
 }

@@ -1,9 +1,15 @@
 #!/bin/bash
 # Saves a picture of Pelmora's window with a sample file open and a student
-# selected. Builds nothing: give it the build folder.
+# selected, or with --laboratorio of Osmirane's with a laboratory selected.
+# Builds nothing: give it the build folder.
 #
-#   tools/screenshot/screenshot.sh build [docs/pelmora.png [TAB]]
+#   tools/screenshot/screenshot.sh [--laboratorio] build [docs/pelmora.png [TAB]]
 set -euo pipefail
+
+if [ "${1:-}" = --laboratorio ]; then
+    shift
+    exec "$(dirname "$0")/laboratory_screenshot.sh" "$@"
+fi
 
 build=$(realpath "${1:?Uso: screenshot.sh PASTA_DO_BUILD [SAIDA.png]}")
 out=$(realpath -m "${2:-$(dirname "$0")/../../docs/pelmora.png}")
