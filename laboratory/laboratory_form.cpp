@@ -21,7 +21,7 @@ LaboratoryForm::LaboratoryForm(UiPort& ui_, const PlatformFolders& platform_)
     sgCursosEmec.SetFixedRows(1);
 }
 
-// ---------------------------------------------------------------- start and close
+// ---------------------------------------------------------------- start
 
 void LaboratoryForm::AfterEmecList() { PrepareEmecCourseList(sgCursosEmec); }
 
@@ -38,16 +38,6 @@ void LaboratoryForm::AfterStartUp() {
                            "município.");
     } catch (const FileError& e) {
         ui.ShowMessage(e.what());
-    }
-}
-
-bool LaboratoryForm::FormClose() {
-    ModuleFrame::FormClose();  // the settings; the profile itself asks nothing
-    if (!TableLoaded() || MigrationSaved) return true;
-    switch (ui.CenteredMessage(kUnsavedQuestion, kAviso, Buttons::YesNoCancel)) {
-        case Answer::No: return true;
-        case Answer::Yes: return Save();
-        default: return false;
     }
 }
 

@@ -40,11 +40,12 @@ inline constexpr ModuleProfile kLaboratoryProfile{
     .layoutTitleRow = false,
     .writeRules = &LaboratoryRules,
     .openMask = "Laboratório|*.txt",
-    // Opening another file over edited cells asks first; see MigrationSaved below.
+    // Opening another file and closing ask only over edited cells: MigrationSaved
+    // is set at start-up and after an open (AfterStartUp, AfterTableLoaded).
     .questions =
         {
             .unsavedBeforeOpen = kUnsavedQuestion,
-            .unsavedBeforeClose = "",  // asked by LaboratoryForm::FormClose, only over edited cells
+            .unsavedBeforeClose = kUnsavedQuestion,
             .clearAll = "",
             .unsavedBeforeClear = kUnsavedQuestion,
             .foundMemoUnsaved = "",
@@ -77,14 +78,13 @@ public:
     void BtLerCursosClick() { Open(); }
     void BtSalvarCursoClick() { Save(); }
     void BtLimparClick() { Clear(); }
-    // The window may close. Unlike the other modules nothing is asked after a
-    // mere open; only cells edited and not saved bring the question (a No
-    // closes, a Yes closes once the file is written, Cancel stays).
-    bool FormClose();
 
     void SelectCell(int col, int row) override { detail.sgLabSelectCell(col, row); }
 
 protected:
+    // Unlike the other modules nothing is asked after a mere open; only cells
+    // edited and not saved bring the question.
+    bool UnsavedBeforeClose() const override { return TableLoaded() && !MigrationSaved; }
     void AfterEmecList() override;
     void AfterStartUp() override;
     void UpgradeTable(const OpenedFile& file) override;

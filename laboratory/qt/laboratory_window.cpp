@@ -26,19 +26,9 @@ constexpr int kTableSideWidth = 536;
 
 LaboratoryWindow::LaboratoryWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent)
     : ModuleWindow(ui, folders, parent), form_(MakeForm<LaboratoryForm>(Ui(), Folders())) {
-    resize(kDesignedWidth, kDesignedHeight);
     Bind().WindowTitle(form_.Caption, this);
-
-    PairSplitter2_ = new QSplitter(Qt::Horizontal, this);
-    PairSplitter2_->addWidget(BuildLeftSide());
-    PairSplitter2_->addWidget(BuildRightSide());
-    PairSplitter2_->setSizes({kTableSideWidth, kDesignedWidth - kTableSideWidth});
-    PairSplitter2_->setChildrenCollapsible(false);
-    setCentralWidget(PairSplitter2_);
-
-    qt::WindowForm attached = qt::FrameWindowForm(form_);
-    attached.close = [this] { return form_.FormClose(); };
-    AttachForm(attached);
+    PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
+    AttachForm(qt::FrameWindowForm(form_));
 }
 
 QWidget* LaboratoryWindow::BuildLeftSide() {

@@ -194,7 +194,7 @@ TEST_F(LabFormTest, OnlyEditedCellsMakeClosingOrOpeningAsk) {
         {"Cancel stays", Answer::Cancel, std::nullopt, false},
         {"a Yes whose save is cancelled stays", Answer::Yes, std::nullopt, false},
         {"No closes", Answer::No, std::nullopt, true},
-        {"a Yes that saves closes", Answer::Yes, home.File("salvo.txt"), true},
+        {"a Yes saves and stays, as in the other modules", Answer::Yes, home.File("salvo.txt"), false},
     };
     for (const auto& c : cases) {
         ui.Clear();
@@ -205,7 +205,9 @@ TEST_F(LabFormTest, OnlyEditedCellsMakeClosingOrOpeningAsk) {
         EXPECT_EQ(ui.shown[0].buttons, Buttons::YesNoCancel) << c.what;
     }
     EXPECT_NE(home.Read("salvo.txt").find("QUÍMICA ORGÂNICA"), std::string::npos);
-    EXPECT_TRUE(form.MigrationSaved);
+    ui.Clear();
+    EXPECT_TRUE(form.FormClose());
+    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
 
     // Opening another file over an edit asks too; a cancelled save keeps the table.
     detail.sgLabValidateEntry(2, 4, "FÍSICA II");
