@@ -29,16 +29,9 @@ constexpr int kTableSideWidth = 472;
 CourseWindow::CourseWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent)
     : ModuleWindow(ui, folders, parent), form_(MakeForm<CourseForm>(Ui(), Folders())) {
     setObjectName("FormMain");
-    resize(kDesignedWidth, kDesignedHeight);
     Bind().WindowTitle(form_.Caption, this);
-
-    auto* split = new QSplitter(Qt::Horizontal, this);  // PairSplitter2
-    split->setObjectName("PairSplitter2");
-    split->addWidget(BuildLeftSide());
-    split->addWidget(BuildRightSide());
-    split->setSizes({kTableSideWidth, kDesignedWidth - kTableSideWidth});
-    split->setChildrenCollapsible(false);
-    setCentralWidget(split);
+    SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide())
+        ->setObjectName("PairSplitter2");
 
     // Centred in the work area until the settings say where it was last closed.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -53,6 +53,7 @@ const std::map<std::string, Command>& Commands() {
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
+        {"lab-count", {LabCount, kLabCountHelp}},
         {"vagas", {Vacancies, kVacanciesHelp}},
     };
     return commands;

@@ -6,9 +6,6 @@
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QPixmap>
-#include <QPushButton>
-#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
@@ -17,7 +14,7 @@
 #include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-using screenshot::Settle;
+using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -28,37 +25,7 @@ int main(int argc, char** argv) {
     qt::SetUpApplication(app, "Pelmora", /*decimalPoint=*/true);
     const int row = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
 
-    screenshot::UnattendedUi ui(nullptr, argv[1]);
+    UnattendedUi ui(nullptr, argv[1]);
     student::StudentWindow window(&ui);
-    window.show();
-    Settle(300);
-    window.OpenButton()->click();
-    Settle(300);
-
-    qt::GridView* grid = window.MainGrid();
-    const QModelIndex cell = grid->model()->index(row - 1, 2);
-    if (!cell.isValid()) {
-        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
-        return 1;
-    }
-    grid->setCurrentIndex(cell);
-    Settle(300);
-    if (argc > 4) {
-        QTabWidget* tabs = window.Tabs();
-        const QString caption = QString::fromUtf8(argv[4]);
-        int tab = 0;
-        while (tab < tabs->count() && tabs->tabText(tab) != caption) ++tab;
-        if (tab == tabs->count()) {
-            std::fprintf(stderr, "A janela não tem a aba %s.\n", argv[4]);
-            return 1;
-        }
-        tabs->setCurrentIndex(tab);
-        Settle(300);
-    }
-
-    if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "Não foi possível gravar %s.\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return screenshot::ShootWindow(window, window.OpenButton(), row, argc > 4 ? argv[4] : nullptr, argv[2]);
 }

@@ -1,15 +1,13 @@
 // Shows Vandrel's window with a course file opened and one course selected,
-// and saves the window as a PNG; with a third name, also the window "Vagas &
-// Inscritos" over it.
+// and saves the window as a PNG; then shows the window "Vagas & Inscritos"
+// over it and saves that one beside it (OUT.png gives OUT-vagas.png).
 //
-//   vandrel-screenshot FILE.txt OUT.png [VAGAS.png [ROW [TAB]]]
+//   vandrel-screenshot FILE.txt OUT.png [ROW [TAB]]
 //
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
@@ -19,61 +17,31 @@
 #include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-using screenshot::Settle;
-
-namespace {
-
-bool Save(QWidget& window, const char* path) {
-    if (window.grab().save(QString::fromLocal8Bit(path))) return true;
-    std::fprintf(stderr, "Não foi possível gravar %s.\n", path);
-    return false;
-}
-
-}  // namespace
+using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "Uso: vandrel-screenshot ARQUIVO.txt SAIDA.png [VAGAS.png [LINHA [ABA]]]\n");
+        std::fprintf(stderr, "Uso: vandrel-screenshot ARQUIVO.txt SAIDA.png [LINHA [ABA]]\n");
         return 2;
     }
     QApplication app(argc, argv);
     qt::SetUpApplication(app, "Vandrel", /*decimalPoint=*/false);
-    const int row = argc > 4 ? std::max(1, std::atoi(argv[4])) : 2;
+    const int row = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
 
-    screenshot::UnattendedUi ui(nullptr, argv[1]);
+    UnattendedUi ui(nullptr, argv[1]);
     course::CourseWindow window(&ui);
-    window.show();
-    Settle(300);
-    window.findChild<QPushButton*>("BtLerCursos")->click();
-    Settle(300);
+    QPushButton* open = window.findChild<QPushButton*>("BtLerCursos");
+    if (const int status = screenshot::ShootWindow(window, open, row, argc > 4 ? argv[4] : nullptr, argv[2]))
+        return status;
 
-    qt::GridView* grid = window.MainGrid();
-    const QModelIndex cell = grid->model()->index(row - 1, 1);
-    if (!cell.isValid()) {
-        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
+    course::VacancyWindow vacancies(window.Form().FormVagas, &ui, &window);
+    vacancies.show();
+    screenshot::Settle(300);
+    QString out = QString::fromLocal8Bit(argv[2]);
+    out = (out.endsWith(".png") ? out.chopped(4) : out) + "-vagas.png";
+    if (!vacancies.grab().save(out)) {
+        std::fprintf(stderr, "Não foi possível gravar %s.\n", qPrintable(out));
         return 1;
-    }
-    grid->setCurrentIndex(cell);
-    Settle(300);
-    if (argc > 5) {
-        QTabWidget* tabs = window.Tabs();
-        const QString caption = QString::fromUtf8(argv[5]);
-        int tab = 0;
-        while (tab < tabs->count() && tabs->tabText(tab).trimmed() != caption) ++tab;
-        if (tab == tabs->count()) {
-            std::fprintf(stderr, "A janela não tem a aba %s.\n", argv[5]);
-            return 1;
-        }
-        tabs->setCurrentIndex(tab);
-        Settle(300);
-    }
-    if (!Save(window, argv[2])) return 1;
-
-    if (argc > 3) {
-        course::VacancyWindow vacancies(window.Form().FormVagas, &ui, &window);
-        vacancies.show();
-        Settle(300);
-        if (!Save(vacancies, argv[3])) return 1;
     }
     return 0;
 }
