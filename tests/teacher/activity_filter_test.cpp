@@ -1,0 +1,107 @@
+// The "Exercício" lists: the activity filter and teaching without a course link.
+#include <gtest/gtest.h>
+
+#include "teacher/activity_filter.h"
+#include "tests/teacher/teacher_fixture.h"
+
+namespace quiralto::teacher::testing {
+namespace {
+
+// Flags 30 to 37 of a teacher, "-" for an empty field.
+std::vector<std::pair<int, std::string>> Flags(const char* situation, const char* flags) {
+    std::vector<std::pair<int, std::string>> fields{{24, situation}};
+    for (int i = 0; flags[i]; ++i)
+        if (flags[i] != '-') fields.emplace_back(30 + i, std::string(1, flags[i]));
+    return fields;
+}
+
+std::string Teacher(const char* name, const char* situation, const char* flags) {
+    auto fields = Flags(situation, flags);
+    fields.emplace_back(3, name);
+    fields.emplace_back(4, std::string(name) + "-CPF");
+    return Rec("31", fields);
+}
+
+std::vector<std::string> Names(const std::vector<ListedTeacher>& teachers) {
+    std::vector<std::string> names;
+    for (const auto& t : teachers) names.push_back(t.name);
+    return names;
+}
+
+const std::vector<std::string> kTeachers = {
+    //                  situation  30..37
+    Teacher("zeca", "1", "01000110"),  // on-site teaching, research, extension
+    Teacher("Bia", "1", "0-000000"),   // field 31 empty
+    Teacher("Ana", "1", "01000000"),   // teaching only
+    Teacher("DIRCEU", "", "01000110"), // situation empty
+    Teacher("Edu", "2", "01000110"),
+    Teacher("Fabi", " 1", "0100x110"), // situation with a leading blank; a letter in field 34
+    Rec("32", {{2, "100"}}),
+    Teacher("Gil", "5", "--------"),
+};
+
+TEST(ActivityFilter, TheIgnoreBoxesDecideWhichFlagsTakePart) {
+    const StringGrid table = Table(kTeachers);
+    const std::array<std::string, 8> startBoxes{"", "1", "", "", "", "1", "1", ""};
+    const struct {
+        const char* what;
+        bool ignoreTeaching, ignoreProjects;
+        std::array<std::string, 8> boxes;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {"both ignored: situation 1 only, sorted without case", true, true, startBoxes,
+         {"Ana", "Bia", "Fabi", "zeca"}},
+        {"teaching compared: an empty field 31 is 0", false, true, startBoxes, {"Ana", "Fabi", "zeca"}},
+        {"projects compared", true, false, startBoxes, {"Fabi", "zeca"}},
+        {"both compared", false, false, startBoxes, {"Fabi", "zeca"}},
+        {"an emptied box compares nothing", false, true, {"", "", "", "", "", "1", "1", ""},
+         {"Ana", "Bia", "Fabi", "zeca"}},
+        {"a box with a letter compares nothing", false, false,
+         {"", "", "", "", "x", "1", "1", ""}, {"Fabi", "zeca"}},
+        {"a box asking for 0; a field holding a letter reads 0", false, true, {"", "", "", "", "0", "", "", ""}, {"Ana", "Bia", "Fabi", "zeca"}},
+    };
+    for (const auto& c : cases) {
+        ActivityFilter filter{true, c.ignoreTeaching, c.ignoreProjects, c.boxes};
+        EXPECT_EQ(Names(FilterTeachers(table, filter)), c.listed) << c.what;
+    }
+    ActivityFilter notInExercise{false, false, false, startBoxes};
+    EXPECT_EQ(Names(FilterTeachers(table, notInExercise)), (std::vector<std::string>{"DIRCEU", "Edu", "Fabi", "Gil"}))
+        << "not in exercise: field 24 is not \"1\" as text, whatever the boxes hold";
+}
+
+TEST(ActivityFilter, TheResultGridIsNumberedInTheOrderShown) {
+    StringGrid result(3, 5, 0, 1);
+    ShowListedTeachers(result, {{"Ana", "1"}, {"Bia", "2"}});
+    EXPECT_EQ(result.RowCount(), 3);
+    EXPECT_EQ(result.RowStrings(0), (std::vector<std::string>{"Ord", "Nome", "CPF"}));
+    EXPECT_EQ(result.RowStrings(1), (std::vector<std::string>{"1", "Ana", "1"}));
+    EXPECT_EQ(result.RowStrings(2), (std::vector<std::string>{"2", "Bia", "2"}));
+    ShowListedTeachers(result, {});
+    EXPECT_EQ(result.RowCount(), 1);
+    EXPECT_EQ(result.Cell(0, 0), "Ord");
+}
+
+TEST(TeachingWithoutLink, ListsUndergraduateTeachersWithNoLinkRightAfterThem) {
+    const StringGrid table = Table({
+        Rec("31", {{3, "LINKED"}, {32, "1"}}), Rec("32", {{2, "999"}}),
+        Rec("31", {{3, "NO LINK"}, {31, " 1 "}}),
+        Rec("31", {{3, "GRADUATE ONLY"}, {33, "1"}}),
+        Rec("31", {{3, "LAST"}, {31, "1"}}),
+    });
+    EXPECT_EQ(Names(TeachingWithoutLink(table)), (std::vector<std::string>{"NO LINK", "LAST"}));
+}
+
+TEST(ActivityFilter, ValueRules) {
+    const struct {
+        const char* text;
+        int value;
+    } ints[] = {{"", 0}, {"0", 0}, {"1", 1}, {" 2", 2}, {"2 ", 0}, {"x", 0}, {"-1", -1}};
+    for (const auto& c : ints) EXPECT_EQ(IntOrZero(c.text), c.value) << c.text;
+    EXPECT_TRUE(FilterAccepts(0, ""));
+    EXPECT_TRUE(FilterAccepts(5, "a"));
+    EXPECT_TRUE(FilterAccepts(1, "1"));
+    EXPECT_FALSE(FilterAccepts(0, "1"));
+}
+
+}  // namespace
+}  // namespace quiralto::teacher::testing
