@@ -221,6 +221,30 @@ TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType)
         EXPECT_EQ(row.size(), 11u) << row[0];
 }
 
+TEST_F(SampleTest, TeacherFilesOfThePreviousLayoutAndWithAFixedNumberOfLinks)
+{
+    const auto current = recordsOf(generate({"docente", "--count", "500", "--links", "3"}, "current.txt"));
+    const auto legacy = recordsOf(generate({"docente", "--count", "500", "--links", "3", "--legacy"}, "legacy.txt"));
+    ASSERT_EQ(current.size(), legacy.size());
+    std::size_t teachers = 0;
+    std::size_t links = 0;
+    for (std::size_t i = 1; i < current.size(); ++i) {
+        if (current[i][0] == "32") {
+            EXPECT_EQ(legacy[i], current[i]);
+            ++links;
+            continue;
+        }
+        ++teachers;
+        ASSERT_EQ(legacy[i].size(), 37u);
+        // The same teacher without field 15: fields 16 to 38 one place to the left.
+        Fields withoutField15 = current[i];
+        withoutField15.erase(withoutField15.begin() + 14);
+        EXPECT_EQ(legacy[i], withoutField15);
+    }
+    EXPECT_EQ(teachers, 500u);
+    EXPECT_EQ(links, 1500u);
+}
+
 TEST_F(SampleTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
 {
     for (const auto& kind : kinds) {
@@ -436,6 +460,9 @@ TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind)
         {"aluno", "--count", "9000001", out},
         {"aluno", "--year", out},
         {"aluno", "--two-links", "101", out},
+        {"aluno", "--legacy", out},
+        {"docente", "--links", "0", out},
+        {"docente", "--legacy=1", out},
         {"aluno", "--ies", "12A", out},
         {"aluno", "--frobnicate", out},
         {"aluno", "-x", out},
