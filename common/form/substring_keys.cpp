@@ -112,4 +112,31 @@ std::vector<std::vector<int>> RowsContainingEach(const StringGrid& grid, int col
     return rows;
 }
 
+namespace {
+
+std::vector<int> OneRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                     const std::vector<std::string>& keys, bool last) {
+    const SubstringKeys finder(keys);
+    std::vector<int> rows(keys.size(), -1);
+    for (int r = std::max(firstRow, 0); r < grid.RowCount(); ++r) {
+        finder.ForEachIn(grid.Cell(col, r), [&](int k) {
+            int& row = rows[static_cast<std::size_t>(k)];
+            if (last || row < 0) row = r;
+        });
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::vector<int> FirstRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                        const std::vector<std::string>& keys) {
+    return OneRowContainingEach(grid, col, firstRow, keys, false);
+}
+
+std::vector<int> LastRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                       const std::vector<std::string>& keys) {
+    return OneRowContainingEach(grid, col, firstRow, keys, true);
+}
+
 }  // namespace quiralto

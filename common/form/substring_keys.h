@@ -55,5 +55,10 @@ private:
 // `col` contains it (a row once per key, however often the key occurs in it).
 std::vector<std::vector<int>> RowsContainingEach(const StringGrid& grid, int col, int firstRow,
                                                  const std::vector<std::string>& keys);
+// For each key, the first (or the last) such row; -1 when none.
+std::vector<int> FirstRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                        const std::vector<std::string>& keys);
+std::vector<int> LastRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                       const std::vector<std::string>& keys);
 
 }  // namespace quiralto
