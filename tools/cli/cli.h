@@ -46,5 +46,9 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int Cpc(Arguments args);
+extern const char* const kCpcHelp;
+int StaffCheck(Arguments args);
+extern const char* const kStaffCheckHelp;
 
 }  // namespace quiralto::cli

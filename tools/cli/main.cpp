@@ -52,6 +52,8 @@ const std::map<std::string, Command>& Commands() {
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
+        {"cpc", {Cpc, kCpcHelp}},
+        {"staff-check", {StaffCheck, kStaffCheckHelp}},
     };
     return commands;
 }
