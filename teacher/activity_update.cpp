@@ -6,6 +6,7 @@
 #include "common/form/substring_keys.h"
 #include "common/text_utils.h"
 #include "teacher/teacher_records.h"
+#include "teacher/teacher_search.h"
 
 namespace quiralto::teacher {
 
@@ -24,8 +25,7 @@ int TargetField(Activity activity) {
 
 }  // namespace
 
-ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list, Activity activity,
-                               SearchState& state) {
+ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list, Activity activity) {
     ActivityOutcome out;
     out.list = std::move(list);
     // The keys of the lines that hold a CPF; the others are skipped.
@@ -43,16 +43,17 @@ ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list,
     for (std::size_t i = 0; i < out.list.size(); ++i) {
         if (keys[i].empty()) continue;
         // As FindNext from the top would leave the search.
-        state.SearchPos = 0;
-        state.SearchHits = 0;
+        out.searched = true;
+        out.searchPos = 0;
+        out.searchHits = 0;
         if (!searchable) continue;
         const int row = firstRow[i];
         if (row < 0) {
-            state.SearchPos = table.RowCount() - 1;
+            out.searchPos = table.RowCount() - 1;
             continue;
         }
-        state.SearchPos = row;
-        state.SearchHits = 1;
+        out.searchPos = row;
+        out.searchHits = 1;
         out.lastFound = row;
         if (table.Cell(FieldInExercise, row) != "1" || !Contains(table.Cell(FieldCpf, row), keys[i])) continue;
         RowEdit edit(table, row);

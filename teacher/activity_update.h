@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/string_grid.h"
-#include "teacher/teacher_search.h"
 
 namespace quiralto::teacher {
 
@@ -18,14 +17,16 @@ struct ActivityOutcome {
     std::vector<std::string> list;  // found lines marked " - Ok"
     int updated = 0;                // teachers whose flags were set
     int lastFound = 0;              // the last teacher the look-ups found (the main grid shows it); 0 for none
+    // Where the last look-up left the search (it starts from the top each time), when any was made.
+    bool searched = false;
+    int searchPos = 0;
+    int searchHits = 0;
 };
 
 // Each line holding a whole number (its first character dropped past eleven) looked up as a CPF
 // from the top; a teacher in exercise on 31/12 (field 25 "1") holding the key gets the flag "1"
-// (a grant sets the research flag too; research clears an unset grant to "0"). `state` ends as the
-// last look-up left it.
-ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list, Activity activity,
-                               SearchState& state);
+// (a grant sets the research flag too; research clears an unset grant to "0").
+ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list, Activity activity);
 
 struct CourseLinkOutcome {
     std::vector<std::string> list;  // found lines replaced by the key and "  - OK"

@@ -10,11 +10,12 @@
 
 namespace quiralto::teacher {
 
-// Throws FileError, with a message for the officer, when the records read
-// are not a teacher file: no records, a first record that is not the
-// teacher header "30", or a last teacher or link record with fewer fields
-// than the others of its type (a file cut off while it was copied).
-void CheckTeacherFile(const MigrationRead& read, const std::string& path);
+// Throws FileError, with a message for the officer, when the file cannot be
+// read or is no teacher file: its first record is not the teacher header
+// "30", or its last record (a teacher or a link) has fewer fields than the
+// records of its type before it (a file cut off while it was copied). Reads
+// only the file's beginning and end.
+void CheckTeacherFile(const std::string& path);
 
 // A table from an older layout (37 fields a teacher) needs field 15.
 inline bool NeedsLegacyUpgrade(const StringGrid& table) { return table.ColCount() <= kLegacyTeacherMaxColumns; }

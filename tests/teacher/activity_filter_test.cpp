@@ -1,6 +1,4 @@
 // The "Exercício" lists: the activity filter and teaching without a course link.
-#include <gtest/gtest.h>
-
 #include "teacher/activity_filter.h"
 #include "tests/teacher/teacher_fixture.h"
 
@@ -101,6 +99,59 @@ TEST(ActivityFilter, ValueRules) {
     EXPECT_TRUE(FilterAccepts(5, "a"));
     EXPECT_TRUE(FilterAccepts(1, "1"));
     EXPECT_FALSE(FilterAccepts(0, "1"));
+}
+
+class ExerciseTest : public TeacherFixture {
+protected:
+    ExerciseTab& tab = form.exercise;
+    ExerciseTest() { Open(kTeachers); }
+};
+
+TEST_F(ExerciseTest, TheFilterListsNumberedByNameAndAResultLineSelectsItsTeacher) {
+    tab.BtCompararClick();
+    EXPECT_EQ(tab.LbFiltro.Get(), "Número de casos: 4");
+    EXPECT_EQ(tab.SGResult.RowStrings(1), (std::vector<std::string>{"1", "Ana", "Ana-CPF"}));
+    EXPECT_EQ(tab.SGResult.RowStrings(4), (std::vector<std::string>{"4", "zeca", "zeca-CPF"}));
+    EXPECT_TRUE(tab.BtCompararEnabled.Get());
+    EXPECT_GT(tab.SGResult.ColWidth(1), tab.SGResult.ColWidth(0));
+
+    // The "Ignorar" boxes open their groups of filter boxes.
+    EXPECT_FALSE(tab.GBEnsinoEnabled.Get());
+    tab.CBEnsino.Set(false);
+    tab.CBEnsinoChange();
+    EXPECT_TRUE(tab.GBEnsinoEnabled.Get());
+    tab.BtCompararClick();
+    EXPECT_EQ(tab.LbFiltro.Get(), "Número de casos: 3");
+    tab.CB24.Set(1);
+    tab.BtCompararClick();
+    EXPECT_EQ(tab.LbFiltro.Get(), "Número de casos: 4");
+
+    // A result's CPF, punctuated and valid, selects the teacher; an invalid one does nothing.
+    form.Table.SetCell(4, 8, "52998224725");
+    tab.SGResult.SetCell(2, 1, " 529.982.247-25 ");
+    tab.SGResultSelectCell(1);
+    EXPECT_EQ(form.Table.Row(), 8);
+    EXPECT_EQ(form.lookup.FoundRow, 8);
+    EXPECT_EQ(form.LbDocente.Get(), "Docente: Gil (52998224725)");
+    tab.SGResult.SetCell(2, 2, "529.982.247-24");
+    form.Table.SetRow(1);
+    tab.SGResultSelectCell(2);
+    EXPECT_EQ(form.Table.Row(), 1);
+
+    tab.BtAjudaClick();
+    EXPECT_EQ(ui.shown.back().caption, "AJUDA");
+}
+
+TEST_F(ExerciseTest, InconsistentTeachingIsListedWithAWarning) {
+    form.Table.SetCell(31, 8, "1");  // Gil, the last teacher, teaches undergraduates without a link
+    tab.LbFiltro.Set("kept");
+    tab.Button7Click();
+    EXPECT_EQ(tab.SGResult.RowCount(), 6);
+    EXPECT_EQ(tab.SGResult.RowStrings(5), (std::vector<std::string>{"5", "Gil", "Gil-CPF"}));
+    EXPECT_EQ(ui.LastText(),
+              "Vincular docente a curso de Graduação quando informada a opção Ensino em curso de Graduação no campo "
+              "Atuação do docente.");
+    EXPECT_EQ(tab.LbFiltro.Get(), "kept");
 }
 
 }  // namespace

@@ -20,6 +20,13 @@ std::string Rec(const std::string& type, const std::vector<std::pair<int, std::s
     return line;
 }
 
+std::string LegacyTeacher(const std::vector<std::pair<int, std::string>>& fields) {
+    std::vector<std::pair<int, std::string>> shifted;
+    for (const auto& [k, v] : fields) shifted.emplace_back(k > 15 ? k - 1 : k, v);
+    const std::string line = Rec("31", shifted);
+    return line.substr(0, line.rfind('|'));
+}
+
 std::string Migration(const std::vector<std::string>& records) {
     std::string text = "30|1234\r\n";
     for (const auto& r : records) text += r + "\r\n";

@@ -42,20 +42,20 @@ TEST(UpdateActivity, SetsTheFlagOfTeachersInExerciseWithItsSideRules) {
     };
     for (const auto& c : cases) {
         StringGrid table = Table(teachers);
-        SearchState state;
-        const ActivityOutcome out = UpdateActivity(table, c.list, c.activity, state);
+        const ActivityOutcome out = UpdateActivity(table, c.list, c.activity);
         EXPECT_EQ(out.list, c.listAfter) << c.what;
         EXPECT_EQ(Flags(table, 1), c.ana) << c.what;
         EXPECT_EQ(Flags(table, 3), c.bia) << c.what;
         EXPECT_EQ(Flags(table, 4), c.caio) << c.what;
     }
     StringGrid table = Table(teachers);
-    SearchState state;
-    EXPECT_EQ(UpdateActivity(table, {"33333333333"}, Activity::Research, state).lastFound, 4);
-    EXPECT_EQ(state.SearchPos, 4);
-    EXPECT_EQ(UpdateActivity(table, {"99999999999"}, Activity::Research, state).lastFound, 0);
-    EXPECT_EQ(state.SearchPos, 4);  // not found: the last row
-    EXPECT_EQ(state.SearchHits, 0);
+    ActivityOutcome out = UpdateActivity(table, {"33333333333"}, Activity::Research);
+    EXPECT_EQ(out.lastFound, 4);
+    EXPECT_EQ(out.searchPos, 4);
+    out = UpdateActivity(table, {"99999999999", "not a CPF"}, Activity::Research);
+    EXPECT_EQ(out.lastFound, 0);
+    EXPECT_EQ(out.searchPos, 4);  // not found: the last row
+    EXPECT_EQ(out.searchHits, 0);
 }
 
 TEST(LinkCourse, AddsOneLinkRightBelowTheLastMatchingTeacher) {

@@ -1,0 +1,119 @@
+#include "teacher/teacher_form.h"
+
+#include "common/file_io.h"
+#include "common/migration_table.h"
+#include "common/settings.h"
+#include "teacher/teacher_file.h"
+
+namespace quiralto::teacher {
+
+namespace {
+
+constexpr int kEmecStartColumns = 5;
+
+}  // namespace
+
+TeacherForm::TeacherForm(UiPort& ui_, const PlatformFolders& platform_)
+    : ModuleFrame(ui_, platform_, kTeacherProfile),
+      lookup(*this),
+      detail(*this, lookup),
+      search(*this, lookup),
+      batch(*this, lookup),
+      exercise(*this, lookup, staff) {}
+
+// ---------------------------------------------------------------- start and close
+
+void TeacherForm::ReadSettings(const IniFile& ini) {
+    staff.AcademicYearStart.Set(ini.ReadString(kSection, "Inicio Anoletivo", staff.AcademicYearStart.Get()));
+    staff.AcademicYearEnd.Set(ini.ReadString(kSection, "Fim Anoletivo", staff.AcademicYearEnd.Get()));
+    CurrentFileName = ini.ReadString(kSection, "Docentes", "");
+}
+
+void TeacherForm::WriteSettings(IniFile& ini) {
+    ini.WriteString(kSection, "Inicio Anoletivo", staff.AcademicYearStart.Get());
+    ini.WriteString(kSection, "Fim Anoletivo", staff.AcademicYearEnd.Get());
+    ini.WriteString(kSection, "Docentes", CurrentFileName);
+}
+
+void TeacherForm::AfterEmecList() {
+    // Until a list with counters is opened, the course grid shows the list's own five columns.
+    if (EmecCourses.ColCount() > kEmecStartColumns) EmecCourses.SetColCount(kEmecStartColumns);
+}
+
+void TeacherForm::AfterStartUp() { ReopenLastFile(); }
+
+void TeacherForm::ReopenLastFile() {
+    if (CurrentFileName.empty()) return;
+    const std::string path = WithTrailingDelimiter(MigrationFolder) + CurrentFileName;
+    if (!FileExists(path)) {
+        CurrentFileName.clear();
+        return;
+    }
+    try {
+        CheckTeacherFile(path);
+        MigrationRead read = ReadMigrationFile(path);
+        BusyCursor busy(ui);
+        LoadMigrationTable(Table, std::move(read));
+        // The file the session left was opened before: a blank around field 31 is no reason to differ.
+        if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/true);
+    } catch (const std::exception& e) {
+        // The file changed since: the session starts without it.
+        ui.ShowMessage(e.what());
+        CurrentFileName.clear();
+        return;
+    }
+    LbArquivo.Set(CurrentFileName);
+    FoundRecordsFileName = FoundRecordsNameFor(CurrentFileName);
+    ShowLoadedTable();
+}
+
+// ---------------------------------------------------------------- open
+
+void TeacherForm::BeforeOpenDialog() {
+    batch.MmCPF2.Clear();
+    exercise.LbFiltro.Set("");
+}
+
+bool TeacherForm::OpenOtherKind(const std::string& path) {
+    // Another module's file, or one cut off, never replaces the table: the officer is told why.
+    try {
+        CheckTeacherFile(path);
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+        return true;
+    }
+    return false;
+}
+
+void TeacherForm::UpgradeTable(const OpenedFile& /*file*/) {
+    if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/false);
+}
+
+void TeacherForm::AfterTableLoaded() { ShowLoadedTable(); }
+
+void TeacherForm::ShowLoadedTable() {
+    UpdateCounts();
+    // The fields after the CPF are short codes: as wide as the CPF column shows.
+    const int width = Table.ColWidth(3);
+    for (int c = 4; c < Table.ColCount(); ++c) Table.SetColWidth(c, width);
+    detail.Clear();
+    lookup.CurrentTeacherRow = Table.RowCount() > 1 ? 1 : 0;
+    lookup.CurrentLinkRow = 0;
+    if (Table.RowCount() > 1) {
+        Table.SetCurrent(std::max(Table.Col(), 1), 1);
+        detail.sgDocenteAtualSelectCell(Table.Col(), 1);
+    }
+}
+
+// ---------------------------------------------------------------- clear
+
+void TeacherForm::AfterClear() {
+    detail.Clear();
+    exercise.ClearResult();
+    batch.MmCPF2.Clear();
+    exercise.LbFiltro.Set("");
+    lookup.CurrentTeacherRow = 0;
+    lookup.CurrentLinkRow = 0;
+}
+
+}  // namespace quiralto::teacher
