@@ -19,7 +19,10 @@ TeacherForm::TeacherForm(UiPort& ui_, const PlatformFolders& platform_)
       detail(*this, lookup),
       search(*this, lookup),
       batch(*this, lookup),
-      exercise(*this, lookup, staff) {}
+      exercise(*this, lookup, staff),
+      update(*this, lookup),
+      courses(*this, staff, DecimalSeparator),
+      data(*this, staff) {}
 
 // ---------------------------------------------------------------- start and close
 
@@ -38,6 +41,7 @@ void TeacherForm::WriteSettings(IniFile& ini) {
 void TeacherForm::AfterEmecList() {
     // Until a list with counters is opened, the course grid shows the list's own five columns.
     if (EmecCourses.ColCount() > kEmecStartColumns) EmecCourses.SetColCount(kEmecStartColumns);
+    courses.LbCursos.Set(Shared.EmecFileName);
 }
 
 void TeacherForm::AfterStartUp() { ReopenLastFile(); }

@@ -16,11 +16,14 @@
 #include "common/string_grid.h"
 #include "common/ui_port.h"
 #include "teacher/batch_search_tab.h"
+#include "teacher/courses_tab.h"
+#include "teacher/data_tab.h"
 #include "teacher/detail_view.h"
 #include "teacher/exercise_tab.h"
 #include "teacher/search_tab.h"
 #include "teacher/teacher_lookup.h"
 #include "teacher/teacher_records.h"
+#include "teacher/update_tab.h"
 
 namespace quiralto::teacher {
 
@@ -77,6 +80,9 @@ public:
     SearchTab search;
     BatchSearchTab batch;
     ExerciseTab exercise;
+    UpdateTab update;
+    CoursesTab courses;
+    DataTab data;
 
     TextProperty& LbDocente = detail.LbDocente;
 
@@ -85,6 +91,10 @@ public:
     void BtSalvarCursoClick() { Save(); }
     void BtLimparClick() { Clear(); }
     void sgDocenteAtualSelectCell(int col, int row) { detail.sgDocenteAtualSelectCell(col, row); }
+    // "Docentes - Detalhes": the INEP window, modally.
+    void BtDadosDocenteClick() {
+        if (staff.ShowInepWindow) staff.ShowInepWindow();
+    }
 
     // --- shared steps
     void SelectCell(int col, int row) override { detail.sgDocenteAtualSelectCell(col, row); }
