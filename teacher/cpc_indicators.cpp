@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include "common/form/grid_index.h"
 #include "common/form/record_blocks.h"
 #include "common/text_utils.h"
 #include "teacher/staff_data.h"
@@ -36,10 +35,13 @@ std::string_view RegimePart(int code) {
     }
 }
 
-// Text order without case, as the officer's locale sorts names: accents and case aside.
-bool LineBefore(const std::pair<std::string, std::string>& a, const std::pair<std::string, std::string>& b) {
-    return a.first < b.first;
-}
+// A teacher as the run lists it: the same line under every course of the teacher.
+struct TeacherLine {
+    std::string line;
+    std::string key;  // text order without case, as the officer's locale sorts names: accents and case aside
+    int schooling;
+    int regime;
+};
 
 }  // namespace
 
@@ -51,23 +53,61 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
 
     // The teacher of each link: the nearest teacher record above the row.
     const std::vector<int> teacherAbove = MainRowOfEachRow(table, kTeacherType);
-    const ColumnIndex byCourse(table, kLinkCourseField, 1, /*trimmed=*/true);
 
-    // The departments of every teacher the run will list, looked up once.
-    std::unordered_map<int, std::string> department;  // by teacher row
+    // The teachers the run lists, in the order met, each with its line built once.
+    // Rows are matched by their field 2 whatever their type: one walk over the table for every course.
+    std::unordered_map<std::string, std::vector<int>> coursesOfCode;
+    for (int s = 1; s < courses.RowCount(); ++s) coursesOfCode[TrimCopy(courses.Cell(0, s))].push_back(s);
+    std::vector<int> lineOf(static_cast<std::size_t>(table.RowCount()), -1);
+    std::vector<int> teachers;
+    std::vector<std::vector<int>> linksOfCourse(static_cast<std::size_t>(courses.RowCount()));
+    std::string code;
+    for (int k = 2; k < table.RowCount(); ++k) {
+        const int t = teacherAbove[static_cast<std::size_t>(k - 1)];
+        if (t == 0) continue;
+        code.assign(Trim(table.Cell(kLinkCourseField, k)));
+        const auto found = coursesOfCode.find(code);
+        if (found == coursesOfCode.end()) continue;
+        int& line = lineOf[static_cast<std::size_t>(t)];
+        if (line < 0) {
+            line = static_cast<int>(teachers.size());
+            teachers.push_back(t);
+        }
+        for (int s : found->second) linksOfCourse[static_cast<std::size_t>(s)].push_back(line);
+    }
+    std::vector<std::string> department(teachers.size());
     if (staff.RowCount() > 1 && !options.cpfAndName) {
-        std::vector<int> teachers;
-        for (int s = 1; s < courses.RowCount(); ++s)
-            for (int k : byCourse.Rows(Trim(courses.Cell(0, s))))
-                if (k > 1 && teacherAbove[static_cast<std::size_t>(k - 1)] > 0)
-                    teachers.push_back(teacherAbove[static_cast<std::size_t>(k - 1)]);
-        std::sort(teachers.begin(), teachers.end());
-        teachers.erase(std::unique(teachers.begin(), teachers.end()), teachers.end());
         std::vector<std::string> names;
         for (int t : teachers) names.push_back(table.CellText(FieldName, t));
-        const std::vector<std::string> found =
-            StaffDepartmentsByName(staff, MapStaffColumns(staff), names, options.currentYear);
-        for (std::size_t i = 0; i < teachers.size(); ++i) department[teachers[i]] = found[i];
+        department = StaffDepartmentsByName(staff, MapStaffColumns(staff), names, options.currentYear);
+    }
+    std::vector<TeacherLine> lines;
+    lines.reserve(teachers.size());
+    for (std::size_t i = 0; i < teachers.size(); ++i) {
+        const int t = teachers[i];
+        TeacherLine l{{}, {}, CodeOf(table.Cell(FieldSchooling, t)), CodeOf(table.Cell(FieldRegime, t))};
+        const std::string name = "         " + table.CellText(FieldName, t);
+        l.line = options.cpfAndName ? table.CellText(FieldCpf, t) + name
+                                    : name + std::string(SchoolingPart(l.schooling)) +
+                                          std::string(RegimePart(l.regime)) + "\t" + department[i];
+        l.key = UpperCase(RemoveAccents(l.line));
+        lines.push_back(std::move(l));
+    }
+    // Every line's place in the sorted order, found once: the courses sort by it.
+    std::vector<int> rank(lines.size());
+    {
+        std::vector<int> order(lines.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return lines[static_cast<std::size_t>(a)].key < lines[static_cast<std::size_t>(b)].key;
+        });
+        // Equal lines share their rank, so a course keeps them in table order.
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const bool same = i > 0 && lines[static_cast<std::size_t>(order[i])].key ==
+                                           lines[static_cast<std::size_t>(order[i - 1])].key;
+            rank[static_cast<std::size_t>(order[i])] = same ? rank[static_cast<std::size_t>(order[i - 1])]
+                                                            : static_cast<int>(i);
+        }
     }
 
     GridUpdate update(courses);
@@ -77,40 +117,32 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
         return FormatPercent(100.0 * part / whole, options.decimalSeparator);
     };
     for (int s = 1; s < courses.RowCount(); ++s) {
-        int teachers = 0, masters = 0, doctors = 0, regime = 0;
         const std::string code = TrimCopy(courses.Cell(0, s));
         memo.push_back("(" + code + ") " + TrimCopy(courses.Cell(3, s)) + "\t" + TrimCopy(courses.Cell(4, s)));
-
-        std::vector<std::pair<std::string, std::string>> lines;  // sort key, line
-        for (int k : byCourse.Rows(code)) {
-            const int t = k > 1 ? teacherAbove[static_cast<std::size_t>(k - 1)] : 0;
-            if (t == 0) continue;
-            ++teachers;
-            const int schooling = CodeOf(table.Cell(FieldSchooling, t));
-            if (schooling == 5) ++masters;
-            if (schooling == 6) ++doctors;
-            const int regimeCode = CodeOf(table.Cell(FieldRegime, t));
-            if (regimeCode < kRegimeCounted) ++regime;
-            const std::string name = "         " + table.CellText(FieldName, t);
-            std::string line = options.cpfAndName
-                                   ? table.CellText(FieldCpf, t) + name
-                                   : name + std::string(SchoolingPart(schooling)) + std::string(RegimePart(regimeCode)) +
-                                         "\t" + department[t];
-            lines.emplace_back(UpperCase(RemoveAccents(line)), std::move(line));
+        // A teacher linked twice to the course is listed and counted twice.
+        std::vector<int>& listed = linksOfCourse[static_cast<std::size_t>(s)];
+        const int count = static_cast<int>(listed.size());
+        int masters = 0, doctors = 0, regime = 0;
+        for (int i : listed) {
+            const TeacherLine& l = lines[static_cast<std::size_t>(i)];
+            masters += l.schooling == 5;
+            doctors += l.schooling == 6;
+            regime += l.regime < kRegimeCounted;
         }
-
-        courses.SetCell(5, s, std::to_string(teachers));
+        courses.SetCell(5, s, std::to_string(count));
         courses.SetCell(6, s, std::to_string(masters));
         courses.SetCell(7, s, std::to_string(doctors));
-        if (teachers > 0) courses.SetCell(8, s, percent(regime, teachers));
+        if (count > 0) courses.SetCell(8, s, percent(regime, count));
 
-        std::stable_sort(lines.begin(), lines.end(), LineBefore);
-        for (auto& [key, line] : lines) memo.push_back(std::move(line));
-        if (teachers > 0 && !options.cpfAndName) {
+        std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
+            return rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];
+        });
+        for (int i : listed) memo.push_back(lines[static_cast<std::size_t>(i)].line);
+        if (count > 0 && !options.cpfAndName) {
             memo.emplace_back("Componentes utilizados pelo INEP no cálculo do CPC do Curso");
-            memo.push_back("Total Docentes: " + std::to_string(teachers) + "\t \"Mestres: " + percent(masters, teachers) +
-                           "\"\t \"Doutores: " + percent(doctors, teachers) + "\"\t \"PR (Regime): " +
-                           percent(regime, teachers) + "\"");
+            memo.push_back("Total Docentes: " + std::to_string(count) + "\t \"Mestres: " + percent(masters, count) +
+                           "\"\t \"Doutores: " + percent(doctors, count) + "\"\t \"PR (Regime): " +
+                           percent(regime, count) + "\"");
         }
         memo.emplace_back();
     }

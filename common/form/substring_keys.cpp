@@ -2,58 +2,60 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <tuple>
-#include <unordered_map>
 
 namespace quiralto {
 
 SubstringKeys::SubstringKeys(const std::vector<std::string>& keys) : keyCount_(keys.size()) {
-    // The trie, its edges first kept by (parent, byte).
-    struct Edge {
-        int parent;
-        unsigned char byte;
-        int child;
-    };
-    std::vector<Edge> edges;
-    std::unordered_map<std::uint64_t, int> children;
-    int nodes = 1;
+    // The trie from the keys in text order: each key shares its prefix with
+    // the one before it, so no look-up is needed to find where it branches off.
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (!keys[k].empty()) order.push_back(static_cast<int>(k));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
+    std::vector<int> parentOf{-1};
+    std::vector<unsigned char> byteOf{0};
+    std::vector<int> path{0};  // the nodes of the previous key's prefixes: path[i] ends after i bytes
     firstKey_.assign(1, -1);
     nextKey_.assign(keys.size(), -1);
     std::vector<int> lastKey(1, -1);
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (keys[k].empty()) continue;
-        int node = 0;
-        for (const char ch : keys[k]) {
-            const auto c = static_cast<unsigned char>(ch);
-            const std::uint64_t id = static_cast<std::uint64_t>(node) << 8 | c;
-            auto [it, added] = children.try_emplace(id, nodes);
-            if (added) {
-                edges.push_back({node, c, nodes});
-                firstKey_.push_back(-1);
-                lastKey.push_back(-1);
-                ++nodes;
-            }
-            node = it->second;
+    const std::string* previous = nullptr;
+    for (const int k : order) {
+        const std::string& key = keys[static_cast<std::size_t>(k)];
+        std::size_t shared = 0;
+        if (previous)
+            while (shared < key.size() && shared < previous->size() && key[shared] == (*previous)[shared]) ++shared;
+        path.resize(shared + 1);
+        for (std::size_t i = shared; i < key.size(); ++i) {
+            parentOf.push_back(path.back());
+            byteOf.push_back(static_cast<unsigned char>(key[i]));
+            firstKey_.push_back(-1);
+            lastKey.push_back(-1);
+            path.push_back(static_cast<int>(parentOf.size()) - 1);
         }
-        const auto n = static_cast<std::size_t>(node);
+        const auto n = static_cast<std::size_t>(path.back());
         // Equal keys chain in list order.
-        if (firstKey_[n] < 0) firstKey_[n] = static_cast<int>(k);
-        else nextKey_[static_cast<std::size_t>(lastKey[n])] = static_cast<int>(k);
-        lastKey[n] = static_cast<int>(k);
+        if (firstKey_[n] < 0) firstKey_[n] = k;
+        else nextKey_[static_cast<std::size_t>(lastKey[n])] = k;
+        lastKey[n] = k;
+        previous = &key;
     }
-    children.clear();
+    const int nodes = static_cast<int>(parentOf.size());
 
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge& a, const Edge& b) { return std::tie(a.parent, a.byte) < std::tie(b.parent, b.byte); });
+    // Children by parent; nodes were made in text order, so each parent's children come by byte.
     edgeStart_.assign(static_cast<std::size_t>(nodes) + 1, 0);
-    edgeBytes_.reserve(edges.size());
-    edgeTargets_.reserve(edges.size());
-    for (const Edge& e : edges) {
-        ++edgeStart_[static_cast<std::size_t>(e.parent) + 1];
-        edgeBytes_.push_back(e.byte);
-        edgeTargets_.push_back(e.child);
-    }
+    for (int n = 1; n < nodes; ++n) ++edgeStart_[static_cast<std::size_t>(parentOf[static_cast<std::size_t>(n)]) + 1];
     for (std::size_t n = 1; n < edgeStart_.size(); ++n) edgeStart_[n] += edgeStart_[n - 1];
+    edgeBytes_.assign(static_cast<std::size_t>(std::max(nodes - 1, 0)), 0);
+    edgeTargets_.assign(edgeBytes_.size(), 0);
+    std::vector<int> fill(edgeStart_.begin(), edgeStart_.end() - 1);
+    for (int n = 1; n < nodes; ++n) {
+        const auto at = static_cast<std::size_t>(fill[static_cast<std::size_t>(parentOf[static_cast<std::size_t>(n)])]++);
+        edgeBytes_[at] = byteOf[static_cast<std::size_t>(n)];
+        edgeTargets_[at] = n;
+    }
 
     // Suffix links breadth first: a node's parent is done before the node.
     fail_.assign(static_cast<std::size_t>(nodes), 0);
