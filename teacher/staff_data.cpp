@@ -41,8 +41,11 @@ int DateOr2099(std::string_view text, int currentYear) {
 std::string TitleKey(std::string_view title) { return RemoveAccents(AsciiUpperCase(Trim(title))); }
 
 // A delimited text file read whole into a grid whose first line is the title row. Text that
-// is not UTF-8 would mix two encodings in the tables and in what is saved from them.
-StringGrid ReadTitledTable(const std::string& path, char delimiter) {
+// is not UTF-8 would mix two encodings in the tables and in what is saved from them. `prepare`
+// may change each record's fields (views it sets must live until the next record) before the
+// record goes into the grid; the titles are record 0.
+StringGrid ReadTitledTable(const std::string& path, char delimiter,
+                           const std::function<void(std::vector<std::string_view>&, int)>& prepare = {}) {
     std::string text = DecodeFileBytes(ReadFileBytes(path));
     if (!IsValidUtf8(text))
         throw FileError("O arquivo " + path +
@@ -51,7 +54,10 @@ StringGrid ReadTitledTable(const std::string& path, char delimiter) {
     StringGrid grid;
     DelimitedReader reader(std::move(text), delimiter, /*fromMemory=*/true);
     std::vector<std::string_view> fields;
-    while (reader.Next(fields)) grid.AppendRow(fields);
+    for (int record = 0; reader.Next(fields); ++record) {
+        if (prepare) prepare(fields, record);
+        grid.AppendRow(fields);
+    }
     if (grid.RowCount() == 0) grid.SetRowCount(1);
     if (grid.ColCount() == 0) grid.SetColCount(1);
     grid.SetFixedRows(1);
@@ -90,11 +96,10 @@ int FirstBadAdmission(const StringGrid& staff, int column, int currentYear) {
 
 }  // namespace
 
-StaffColumns MapStaffColumns(const StringGrid& staff) {
+StaffColumns MapStaffColumns(const std::vector<std::string_view>& titles) {
     StaffColumns columns;
-    if (staff.RowCount() == 0) return columns;
-    for (int c = 0; c < staff.ColCount(); ++c) {
-        const std::string title = TitleKey(staff.Cell(c, 0));
+    for (int c = 0; c < static_cast<int>(titles.size()); ++c) {
+        const std::string title = TitleKey(titles[static_cast<std::size_t>(c)]);
         if (title == "CPF") columns.cpf = c;
         else if (title == "NOME COMPLETO" || title == "NM_FUNCIONARIO_COMP") columns.name = c;
         else if (title == "USUARIO E-MAIL" || title == "EMAIL_INSTITUCIONAL") columns.user = c;
@@ -106,6 +111,13 @@ StaffColumns MapStaffColumns(const StringGrid& staff) {
         else if (title == "LT_RACA") columns.race = c;
     }
     return columns;
+}
+
+StaffColumns MapStaffColumns(const StringGrid& staff) {
+    std::vector<std::string_view> titles;
+    if (staff.RowCount() > 0) staff.RowCells(0, titles);
+    titles.resize(static_cast<std::size_t>(std::max(staff.ColCount(), 0)));
+    return MapStaffColumns(titles);
 }
 
 std::string NormalizeCpf(std::string_view text) {
@@ -139,32 +151,42 @@ std::string LeaveDescription(const StringGrid& staff, const StaffColumns& column
 // ---------------------------------------------------------------- loading
 
 StringGrid LoadStaffFile(const std::string& path, int currentYear) {
-    StringGrid staff = ReadTitledTable(path, ',');
-    if (staff.RowCount() < 2) throw FileError("O arquivo " + path + " não contém dados de docentes.");
-    GridUpdate update(staff);
-    // The export carries the CPF twice; the column titled "CPF2" stays, at the CPF's place.
-    if (Trim(staff.Cell(2, 0)) == "CPF" && Trim(staff.Cell(3, 0)) == "CPF2") staff.DeleteColumn(2);
-    const StaffColumns columns = MapStaffColumns(staff);
-    // Dates as spreadsheet day numbers: the first row's admission tells.
-    const bool dayNumbers = !ParseDayMonthYear(staff.Cell(columns.admission, 1), currentYear);
-    for (int r = 1; r < staff.RowCount(); ++r) {
-        RowEdit row(staff, r);
-        std::string admission, termination;
+    bool dropSecondCpf = false;
+    StaffColumns columns;
+    bool dayNumbers = false;
+    std::string admission, termination, cpf;  // the changed cells of the record being read
+    const auto cell = [](std::vector<std::string_view>& fields, int col) -> std::string_view* {
+        return col >= 0 && col < static_cast<int>(fields.size()) ? &fields[static_cast<std::size_t>(col)] : nullptr;
+    };
+    StringGrid staff = ReadTitledTable(path, ',', [&](std::vector<std::string_view>& fields, int record) {
+        if (record == 0) {
+            // The export carries the CPF twice; the column titled "CPF2" stays, at the CPF's place.
+            dropSecondCpf = fields.size() > 3 && Trim(fields[2]) == "CPF" && Trim(fields[3]) == "CPF2";
+        }
+        if (dropSecondCpf && fields.size() > 2) fields.erase(fields.begin() + 2);
+        if (record == 0) {
+            columns = MapStaffColumns(fields);
+            return;
+        }
+        // Dates as spreadsheet day numbers: the first row's admission tells.
+        std::string_view* admissionCell = cell(fields, columns.admission);
+        if (record == 1) dayNumbers = !ParseDayMonthYear(admissionCell ? *admissionCell : "", currentYear);
         if (dayNumbers) {
-            for (auto [column, text] : {std::pair{columns.admission, &admission},
-                                        std::pair{columns.termination, &termination}}) {
-                const auto day = ParseInt32(row.Get(column));
+            for (auto [at, text] : {std::pair{admissionCell, &admission},
+                                    std::pair{cell(fields, columns.termination), &termination}}) {
+                const auto day = at ? ParseInt32(*at) : std::nullopt;
                 // Beyond the calendar's years the cell stays as it is.
-                if (day && *day >= DayNumber(1, 1, 1) && *day <= DayNumber(9999, 12, 31)) {
-                    *text = FormatDayMonthYear(*day);
-                    if (column < staff.ColCount()) row.Set(column, *text);
-                }
+                if (!day || *day < DayNumber(1, 1, 1) || *day > DayNumber(9999, 12, 31)) continue;
+                *text = FormatDayMonthYear(*day);
+                *at = *text;
             }
         }
-        const std::string cpf = NormalizeCpf(row.Get(columns.cpf));
-        if (columns.cpf < staff.ColCount()) row.Set(columns.cpf, cpf);
-        row.Commit();
-    }
+        if (std::string_view* cpfCell = cell(fields, columns.cpf)) {
+            cpf = NormalizeCpf(*cpfCell);
+            *cpfCell = cpf;
+        }
+    });
+    if (staff.RowCount() < 2) throw FileError("O arquivo " + path + " não contém dados de docentes.");
     return staff;
 }
 

@@ -44,6 +44,7 @@ struct StaffColumns {
 // removed); a title met twice takes the later column; missing ones keep
 // their default place.
 StaffColumns MapStaffColumns(const StringGrid& staff);
+StaffColumns MapStaffColumns(const std::vector<std::string_view>& titles);
 
 // "123.456.789-0" gives "12345678900"; "1234567" gives "00001234567"; "0" gives eleven zeros.
 std::string NormalizeCpf(std::string_view text);
