@@ -22,8 +22,9 @@ std::string CellHint(const StringGrid& grid, int col, int row) {
 
 DetailView::DetailView(ModuleFrame& frame, TeacherLookup& lookup)
     : sgParte1(frame.sgParte1), SgParte2(frame.SgParte2), frame_(frame), lookup_(lookup) {
-    PrepareLayoutGrid(sgParte1, {24, 182, 87});
-    PrepareLayoutGrid(SgParte2, {25, 177, 85});
+    // The teacher's decoded values are long ("4-Afastado por outros motivos"): a wide value column.
+    PrepareLayoutGrid(sgParte1, {24, 150, 150});
+    PrepareLayoutGrid(SgParte2, {25, 150, 85});
 }
 
 void DetailView::sgDocenteAtualSelectCell(int col, int row) {

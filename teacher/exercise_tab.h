@@ -27,6 +27,7 @@ public:
     StringGrid SGResult;  // "Ord", "Nome", "CPF"
     TextProperty LbFiltro;
     IndexProperty CB24;  // 0 "1-Esteve em exercício", 1 "2-Não esteve em exercício"
+    TextProperty CB24Text{"1-Esteve em exercício"};
     FlagProperty CBEnsino{true};    // "Ignorar Atuação em Ensino"
     FlagProperty CBProjetos{true};  // "Ignorar Atuação em Proj.  Gest."
     FlagProperty GBEnsinoEnabled{false};

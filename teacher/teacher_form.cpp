@@ -53,22 +53,18 @@ void TeacherForm::ReopenLastFile() {
         CurrentFileName.clear();
         return;
     }
+    // The file the session left was opened before: a blank around field 31 is no reason to differ.
+    reopening_ = true;
     try {
         CheckTeacherFile(path);
-        MigrationRead read = ReadMigrationFile(path);
-        BusyCursor busy(ui);
-        LoadMigrationTable(Table, std::move(read));
-        // The file the session left was opened before: a blank around field 31 is no reason to differ.
-        if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/true);
+        OpenMigrationFile(path);
     } catch (const std::exception& e) {
         // The file changed since: the session starts without it.
         ui.ShowMessage(e.what());
         CurrentFileName.clear();
-        return;
+        LbArquivo.Set("");
     }
-    LbArquivo.Set(CurrentFileName);
-    FoundRecordsFileName = FoundRecordsNameFor(CurrentFileName);
-    ShowLoadedTable();
+    reopening_ = false;
 }
 
 // ---------------------------------------------------------------- open
@@ -90,7 +86,7 @@ bool TeacherForm::OpenOtherKind(const std::string& path) {
 }
 
 void TeacherForm::UpgradeTable(const OpenedFile& /*file*/) {
-    if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/false);
+    if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/reopening_);
 }
 
 void TeacherForm::AfterTableLoaded() { ShowLoadedTable(); }
