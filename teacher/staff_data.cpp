@@ -385,11 +385,13 @@ std::vector<std::string> StaffDepartmentsByName(const StringGrid& staff, const S
         int best = DayNumber(1900, 1, 1);
         const std::vector<int> hits = byName.Rows(Trim(names[k]));
         for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+            // "Nulo" is no department: the person's department is that of a contract that has one.
+            const std::string_view department = staff.Cell(columns.department, *it);
+            if (department.empty() || department == kNulo) continue;
             const auto admission = ParseDayMonthYear(staff.Cell(columns.admission, *it), currentYear);
             if (!admission || *admission <= best) continue;
             best = *admission;
-            departments[k] = staff.CellText(columns.department, *it);
-            if (!departments[k].empty() && departments[k] != kNulo) break;
+            departments[k] = std::string(department);
         }
     }
     return departments;

@@ -122,8 +122,9 @@ private:
     std::vector<std::vector<int>> rows_;
 };
 
-// Per name, the department of the staff rows of that name (trimmed, exact), chosen as
-// StaffByCpf::Dates chooses (so at equal dates the row nearer the end).
+// Per name, the department of the staff row of that name (trimmed, exact) with the latest valid
+// admission date among those with a department ("Nulo" is none); at equal dates the row nearer
+// the end. Empty when the person has none.
 std::vector<std::string> StaffDepartmentsByName(const StringGrid& staff, const StaffColumns& columns,
                                                 const std::vector<std::string>& names, int currentYear);
 

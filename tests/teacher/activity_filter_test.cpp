@@ -5,19 +5,11 @@
 namespace quiralto::teacher::testing {
 namespace {
 
-// Flags 30 to 37 of a teacher, "-" for an empty field.
-std::vector<std::pair<int, std::string>> Flags(const char* situation, const char* flags) {
-    std::vector<std::pair<int, std::string>> fields{{24, situation}};
-    for (int i = 0; flags[i]; ++i)
-        if (flags[i] != '-') fields.emplace_back(30 + i, std::string(1, flags[i]));
-    return fields;
-}
-
+// A teacher with its situation and flags 30 to 37, "-" for an empty field.
 std::string Teacher(const char* name, const char* situation, const char* flags) {
-    auto fields = Flags(situation, flags);
-    fields.emplace_back(3, name);
-    fields.emplace_back(4, std::string(name) + "-CPF");
-    return Rec("31", fields);
+    const auto flag = [&](int i) { return flags[i] == '-' ? std::string() : std::string(1, flags[i]); };
+    return Record("31", {{3, name}, {4, std::string(name) + "-CPF"}, {24, situation}, {30, flag(0)}, {31, flag(1)},
+                         {32, flag(2)}, {33, flag(3)}, {34, flag(4)}, {35, flag(5)}, {36, flag(6)}, {37, flag(7)}});
 }
 
 std::vector<std::string> Names(const std::vector<ListedTeacher>& teachers) {
@@ -34,7 +26,7 @@ const std::vector<std::string> kTeachers = {
     Teacher("DIRCEU", "", "01000110"), // situation empty
     Teacher("Edu", "2", "01000110"),
     Teacher("Fabi", " 1", "0100x110"), // situation with a leading blank; a letter in field 34
-    Rec("32", {{2, "100"}}),
+    Record("32", {{2, "100"}}),
     Teacher("Gil", "5", "--------"),
 };
 
@@ -81,10 +73,10 @@ TEST(ActivityFilter, TheResultGridIsNumberedInTheOrderShown) {
 
 TEST(TeachingWithoutLink, ListsUndergraduateTeachersWithNoLinkRightAfterThem) {
     const StringGrid table = Table({
-        Rec("31", {{3, "LINKED"}, {32, "1"}}), Rec("32", {{2, "999"}}),
-        Rec("31", {{3, "NO LINK"}, {31, " 1 "}}),
-        Rec("31", {{3, "GRADUATE ONLY"}, {33, "1"}}),
-        Rec("31", {{3, "LAST"}, {31, "1"}}),
+        Record("31", {{3, "LINKED"}, {32, "1"}}), Record("32", {{2, "999"}}),
+        Record("31", {{3, "NO LINK"}, {31, " 1 "}}),
+        Record("31", {{3, "GRADUATE ONLY"}, {33, "1"}}),
+        Record("31", {{3, "LAST"}, {31, "1"}}),
     });
     EXPECT_EQ(Names(TeachingWithoutLink(table)), (std::vector<std::string>{"NO LINK", "LAST"}));
 }

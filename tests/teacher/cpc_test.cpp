@@ -27,13 +27,13 @@ StringGrid Staff() {
 }
 
 const std::vector<std::string> kTable = {
-    Rec("31", {{3, "bruno"}, {4, "222"}, {23, "6"}, {26, "4"}}),  // doctor, "Horista"
-    Rec("32", {{2, "100"}}),
-    Rec("32", {{2, " 100"}}),                                     // linked twice: counted twice
-    Rec("31", {{2, "300"}, {3, "ana"}, {4, "111"}, {23, "5"}, {26, ""}}),  // master; her field 2 counts bruno for 300
-    Rec("32", {{2, "100"}}),
-    Rec("31", {{3, "Ágata"}, {4, "333"}, {23, "2"}, {26, "x"}}),  // unknown schooling, regime not a number
-    Rec("32", {{2, "100"}}),
+    Record("31", {{3, "bruno"}, {4, "222"}, {23, "6"}, {26, "4"}}),  // doctor, "Horista"
+    Record("32", {{2, "100"}}),
+    Record("32", {{2, " 100"}}),                                     // linked twice: counted twice
+    Record("31", {{2, "300"}, {3, "ana"}, {4, "111"}, {23, "5"}, {26, ""}}),  // master; her field 2 counts bruno for 300
+    Record("32", {{2, "100"}}),
+    Record("31", {{3, "Ágata"}, {4, "333"}, {23, "2"}, {26, "x"}}),  // unknown schooling, regime not a number
+    Record("32", {{2, "100"}}),
 };
 
 TEST(CpcIndicators, CountsEachLinkAndWritesTheSortedLinesAndTheCpcComponents) {

@@ -47,8 +47,8 @@ protected:
         form.EmecCourses = StringGrid(5, 1, 0, 1);
         form.EmecCourses.AppendRow({"100", "B", "P", "FISICA", "Centro"});
         form.EmecCourses.AppendRow({"200", "B", "P", "QUIMICA", "Norte"});
-        Open({Rec("31", {{3, "ANA"}, {4, "12345678901"}, {23, "6"}}), Rec("32", {{2, "100"}}), Rec("32", {{2, "200"}}),
-              Rec("31", {{3, "BIA"}, {4, "1"}, {26, "9"}}), "33|z"});
+        Open({Record("31", {{3, "ANA"}, {4, "12345678901"}, {23, "6"}}), Record("32", {{2, "100"}}), Record("32", {{2, "200"}}),
+              Record("31", {{3, "BIA"}, {4, "1"}, {26, "9"}}), "33|z"});
     }
 };
 
@@ -96,7 +96,7 @@ TEST_F(DetailTest, TeacherRowsArePaleYellowButTheCurrentOne) {
 }
 
 TEST_F(DetailTest, NothingIsShownWhenTheFileDoesNotStartWithATeacher) {
-    Open({Rec("32", {{2, "100"}}), Rec("31", {{3, "ANA"}})}, "solto.txt");
+    Open({Record("32", {{2, "100"}}), Record("31", {{3, "ANA"}})}, "solto.txt");
     form.Table.SetCurrent(3, 2);
     view.sgDocenteAtualSelectCell(3, 2);
     EXPECT_EQ(form.LbDocente.Get(), "");

@@ -9,10 +9,10 @@ namespace {
 
 // Rows 1-3 ANA (two links), 4 BRUNO (no link), 5-6 ANA MARIA, 7-9 CELIA (the last, two links).
 const std::vector<std::string> kTeachers = {
-    Rec("31", {{3, "ANA SILVA"}, {4, "11111111111"}}), Rec("32", {{2, "100"}}), Rec("32", {{2, "200"}}),
-    Rec("31", {{3, "BRUNO COSTA"}, {4, "22222222222"}}),
-    Rec("31", {{3, "ANA MARIA"}, {4, "33333333333"}}), Rec("32", {{2, "100"}}),
-    Rec("31", {{3, "CELIA ANA"}, {4, "11111111111"}}), Rec("32", {{2, "300"}}), Rec("32", {{2, "100"}}),
+    Record("31", {{3, "ANA SILVA"}, {4, "11111111111"}}), Record("32", {{2, "100"}}), Record("32", {{2, "200"}}),
+    Record("31", {{3, "BRUNO COSTA"}, {4, "22222222222"}}),
+    Record("31", {{3, "ANA MARIA"}, {4, "33333333333"}}), Record("32", {{2, "100"}}),
+    Record("31", {{3, "CELIA ANA"}, {4, "11111111111"}}), Record("32", {{2, "300"}}), Record("32", {{2, "100"}}),
 };
 
 TEST(SubstringKeys, ReportsEveryKeyContainedInATextAsAPlainSearchWould) {

@@ -243,9 +243,12 @@ TEST(StaffLookups, RaceDatesAndDepartmentsFromTheRightRow) {
     EXPECT_EQ(bia.termination, "01/02/2020");
     EXPECT_EQ(lookup.Dates(4).department, "");
 
+    // By name, "Nulo" is no department: ANA's is that of her earlier contract.
     EXPECT_EQ(StaffDepartmentsByName(staff, columns, {"ANA", " BIA ", "CAIO", "DAVI"}, kYear),
-              (std::vector<std::string>{"Nulo", "DB2", "Nulo", ""}));
-    staff.SetCell(10, 2, "x");  // ANA's latest admission unreadable: her other row counts
+              (std::vector<std::string>{"DEP-OLD", "DB2", "", ""}));
+    staff.SetCell(9, 2, "DEP-NEW");
+    EXPECT_EQ(StaffDepartmentsByName(staff, columns, {"ANA"}, kYear), std::vector<std::string>{"DEP-NEW"});
+    staff.SetCell(10, 2, "x");  // the latest admission unreadable: the other row counts
     EXPECT_EQ(StaffDepartmentsByName(staff, columns, {"ANA"}, kYear), std::vector<std::string>{"DEP-OLD"});
 }
 

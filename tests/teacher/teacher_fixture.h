@@ -1,50 +1,35 @@
-// Teacher records and a teacher form over temporary folders, with the
-// installed layout files and a scripted UiPort, for the form-logic tests.
+// Teacher records and Tirvesk's form over temporary folders, for the
+// form-logic tests.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "common/layout_table.h"
-#include "common/migration_table.h"
 #include "common/string_grid.h"
 #include "teacher/teacher_form.h"
-#include "tests/support/scripted_ui.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/module_fixture.h"
 
 namespace quiralto::teacher::testing {
 
+using quiralto::testing::Record;
 using quiralto::testing::ScriptedUi;
 using quiralto::testing::TempFolder;
 
-// A record of the type with the given fields set (others empty): 38 fields
-// for a teacher (31), 2 for a link (32), as the current layouts give them.
-std::string Rec(const std::string& type, const std::vector<std::pair<int, std::string>>& fields);
-// The same teacher in the previous layout: 37 fields, field 15 missing.
-std::string LegacyTeacher(const std::vector<std::pair<int, std::string>>& fields);
+// A teacher file of institution 1234 with the records.
+inline std::string Migration(const std::vector<std::string>& records) {
+    return quiralto::testing::MigrationText("30", records);
+}
+// A teacher of the previous layout: 37 fields, without field 15 (fields numbered as now).
+std::string LegacyTeacher(std::initializer_list<std::pair<int, std::string>> fields);
 
-// A migration file of institution 1234 with the given records, CR LF line ends.
-std::string Migration(const std::vector<std::string>& records);
-
-// The RecordTable of those records, as opening builds it.
+// The RecordTable of the records, as opening builds it.
 StringGrid Table(const std::vector<std::string>& records);
 
-class TeacherFixture : public ::testing::Test {
+class TeacherFixture : public quiralto::testing::FormFixture<TeacherForm> {
 protected:
-    TempFolder home;
-    FixedFolders folders{home.File("Documentos"), QUIRALTO_DATA_SOURCE_DIR, home.File("local"), home.File("bin")};
-    ScriptedUi ui;
-    TeacherForm form{ui, folders};
-
     TeacherFixture() {
-        form.Shared.InstitutionCode = "1234";
-        LoadLayoutTable(form.sgParte1, std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte1_Doc.csv");
-        LoadLayoutTable(form.SgParte2, std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte2_Doc.csv");
-        form.ErrorsFolder = home.File("Erros");
-        form.MigrationFolder = home.File("Migracao");
         EnsureFolder(form.ErrorsFolder);
         EnsureFolder(form.MigrationFolder);
         // As start-up leaves them.

@@ -43,7 +43,7 @@ TEST_F(TeacherFormTest, ThePreviousLayoutGetsField15AndTheSituationFromTeaching)
         {"reopened at start-up: \"0\"", true, "0", "2"},
     };
     for (const auto& c : cases) {
-        const std::vector<std::string> records = {LegacyWithTeaching(c.field31), Rec("32", {{2, "100"}})};
+        const std::vector<std::string> records = {LegacyWithTeaching(c.field31), Record("32", {{2, "100"}})};
         if (c.atStartUp) {
             home.Write("Migracao/antigo.txt", Migration(records));
             StartUp("antigo.txt");
@@ -70,20 +70,20 @@ TEST_F(TeacherFormTest, ThePreviousLayoutGetsField15AndTheSituationFromTeaching)
 }
 
 TEST_F(TeacherFormTest, SavingWritesTheHeaderAndEachRecordWithItsLayoutsFields) {
-    Open({Rec("31", {{3, "ANA"}, {38, "1"}}) + "|extra", Rec("32", {{2, "100"}}), "33|x|y", " "});
+    Open({Record("31", {{3, "ANA"}, {38, "1"}}) + "|extra", Record("32", {{2, "100"}}), "33|x|y", " "});
     form.Table.SetCell(1, 4, "");
     form.detail.sgDocenteAtualValidateEntry(3, 1, "ANA MARIA");
     EXPECT_FALSE(form.MigrationSaved);
     ui.saveFiles.push_back(home.File("saida.txt"));
     form.BtSalvarCursoClick();
-    EXPECT_EQ(home.Read("saida.txt"), "30|1234\r\n" + Rec("31", {{3, "ANA MARIA"}, {38, "1"}}) + "\r\n32|100\r\n33\r\n\r\n");
+    EXPECT_EQ(home.Read("saida.txt"), "30|1234\r\n" + Record("31", {{3, "ANA MARIA"}, {38, "1"}}) + "\r\n32|100\r\n33\r\n\r\n");
     EXPECT_TRUE(form.MigrationSaved);
     EXPECT_EQ(form.MigrationFolder, home.Path());
 }
 
 TEST_F(TeacherFormTest, AnotherModulesFileOrACutOffOneLeavesTheTableAsItWas) {
-    Open({Rec("31", {{3, "ANA"}}), Rec("32", {{2, "100"}})});
-    const std::string cut = Migration({Rec("31", {{3, "ANA"}}), Rec("31", {{3, "BIA"}})});
+    Open({Record("31", {{3, "ANA"}}), Record("32", {{2, "100"}})});
+    const std::string cut = Migration({Record("31", {{3, "ANA"}}), Record("31", {{3, "BIA"}})});
     const struct {
         const char* what;
         std::string bytes;
@@ -105,7 +105,7 @@ TEST_F(TeacherFormTest, AnotherModulesFileOrACutOffOneLeavesTheTableAsItWas) {
 }
 
 TEST_F(TeacherFormTest, StartUpReadsItsSectionAndCloseWritesIt) {
-    home.Write("Migracao/docentes.txt", Migration({Rec("31", {{3, "ANA"}}), Rec("32", {{2, "100"}})}));
+    home.Write("Migracao/docentes.txt", Migration({Record("31", {{3, "ANA"}}), Record("32", {{2, "100"}})}));
     StartUp("docentes.txt");
     EXPECT_EQ(form.Caption.Get(), "Quiralto: Módulo Docente - IES 1234");
     EXPECT_EQ(form.EdtDiaInicioAnoLetivo.Get(), "02/03/2024");
@@ -133,7 +133,7 @@ TEST_F(TeacherFormTest, StartUpReadsItsSectionAndCloseWritesIt) {
 }
 
 TEST_F(TeacherFormTest, ClearingAsksAboutUnsavedDataAndEmptiesEveryList) {
-    Open({Rec("31", {{3, "ANA"}, {4, "11111111111"}, {24, "1"}}), Rec("32", {{2, "100"}})});
+    Open({Record("31", {{3, "ANA"}, {4, "11111111111"}, {24, "1"}}), Record("32", {{2, "100"}})});
     form.exercise.BtCompararClick();
     form.batch.MmCPF2.SetLines({"x"});
     form.MigrationSaved = false;

@@ -19,10 +19,10 @@ std::vector<std::string> Flags(const StringGrid& table, int row) {
 
 TEST(UpdateActivity, SetsTheFlagOfTeachersInExerciseWithItsSideRules) {
     const std::vector<std::string> teachers = {
-        Rec("31", {{3, "ANA"}, {4, "11111111111"}, {25, "1"}, {35, "0"}, {36, "0"}, {38, "1"}}),
-        Rec("32", {{2, "100"}}),
-        Rec("31", {{3, "BIA"}, {4, "22222222222"}, {25, "1"}}),
-        Rec("31", {{3, "CAIO"}, {4, "33333333333"}, {25, "0"}}),  // not in exercise on 31/12
+        Record("31", {{3, "ANA"}, {4, "11111111111"}, {25, "1"}, {35, "0"}, {36, "0"}, {38, "1"}}),
+        Record("32", {{2, "100"}}),
+        Record("31", {{3, "BIA"}, {4, "22222222222"}, {25, "1"}}),
+        Record("31", {{3, "CAIO"}, {4, "33333333333"}, {25, "0"}}),  // not in exercise on 31/12
     };
     const struct {
         const char* what;
@@ -60,9 +60,9 @@ TEST(UpdateActivity, SetsTheFlagOfTeachersInExerciseWithItsSideRules) {
 
 TEST(LinkCourse, AddsOneLinkRightBelowTheLastMatchingTeacher) {
     const std::vector<std::string> teachers = {
-        Rec("31", {{3, "ANA MARIA"}, {4, "11111111111"}}), Rec("32", {{2, "100"}}),
-        Rec("31", {{3, "JOAO"}, {4, "22222222222"}}),
-        Rec("31", {{3, "ANA PAULA"}, {4, "33333333333"}}), Rec("32", {{2, " 500 "}}),
+        Record("31", {{3, "ANA MARIA"}, {4, "11111111111"}}), Record("32", {{2, "100"}}),
+        Record("31", {{3, "JOAO"}, {4, "22222222222"}}),
+        Record("31", {{3, "ANA PAULA"}, {4, "33333333333"}}), Record("32", {{2, " 500 "}}),
     };
     const struct {
         const char* what;
@@ -103,11 +103,11 @@ TEST(LinkCourse, AddsOneLinkRightBelowTheLastMatchingTeacher) {
 
 TEST(StaffCorrections, RaceExerciseDisabilityAndDegrees) {
     StringGrid table = Table({
-        Rec("31", {{2, "A"}, {4, "11111111111"}, {7, "6"}, {12, "1"}, {15, "1"}, {23, "5"}, {31, " 1"}}),
-        Rec("32", {{2, "100"}}),
-        Rec("31", {{2, "B"}, {4, "22222222222"}, {7, "1"}, {23, " 5"}, {33, "1"}}),
-        Rec("31", {{2, "C"}, {4, "33333333333"}, {7, ""}, {12, " 1 "}, {23, "6"}, {36, "1"}, {24, "2"}}),
-        Rec("31", {{2, "D"}, {4, "44444444444"}, {7, "x"}, {24, "1"}}),
+        Record("31", {{2, "A"}, {4, "11111111111"}, {7, "6"}, {12, "1"}, {15, "1"}, {23, "5"}, {31, " 1"}}),
+        Record("32", {{2, "100"}}),
+        Record("31", {{2, "B"}, {4, "22222222222"}, {7, "1"}, {23, " 5"}, {33, "1"}}),
+        Record("31", {{2, "C"}, {4, "33333333333"}, {7, ""}, {12, " 1 "}, {23, "6"}, {36, "1"}, {24, "2"}}),
+        Record("31", {{2, "D"}, {4, "44444444444"}, {7, "x"}, {24, "1"}}),
     });
     EXPECT_EQ(UndeclaredRaceLines(table),
               (std::vector<std::string>{"A;  11111111111", "C;  33333333333", "D;  44444444444"}));
