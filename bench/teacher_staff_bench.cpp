@@ -4,6 +4,7 @@
 // department association and the list updates of "Atualização", each
 // through its handler.
 //   teacher_staff_bench FILE [STAFF_ROWS] [LIST_ROWS]
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -108,8 +109,9 @@ int main(int argc, char** argv) {
         ui.answers.push_back(Answer::Yes);
         inep.BtProcessarClick();
     });
-    std::fprintf(stderr, "Tarvina: %s linhas; INEP: %s linhas; %s\n", inep.NLinhas2.Get().c_str(),
-                 inep.NLinhas.Get().c_str(), DialogText(ui.shown.size() > 1 ? ui.shown[ui.shown.size() - 2].text : "").c_str());
+    std::fprintf(stderr, "Tarvina: %s linhas; INEP: %s linhas\n", inep.NLinhas2.Get().c_str(), inep.NLinhas.Get().c_str());
+    for (const std::string& text : ui.Texts())
+        if (text.starts_with("Número")) std::fprintf(stderr, "%s\n", DialogText(text).c_str());
 
     // The course list of every course of the file.
     StringGrid& courses = form.EmecCourses;
