@@ -17,14 +17,9 @@
 
 using namespace quiralto;
 using namespace quiralto::teacher;
+using quiralto::bench::Time;
 
 namespace {
-
-template <typename F> void Time(const char* name, F&& operation) {
-    bench::Stopwatch watch;
-    operation();
-    bench::Report(name, watch.Seconds());
-}
 
 // Every `step`-th teacher from `first` on, up to `count` of them: the rows of their records 31.
 std::vector<int> SpreadTeachers(const StringGrid& table, int count, int first, int step) {

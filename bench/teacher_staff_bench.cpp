@@ -21,14 +21,9 @@
 
 using namespace quiralto;
 using namespace quiralto::teacher;
+using quiralto::bench::Time;
 
 namespace {
-
-template <typename F> void Time(const char* name, F&& operation) {
-    bench::Stopwatch watch;
-    operation();
-    bench::Report(name, watch.Seconds());
-}
 
 // A staff export in the institution's layout: every teacher of the file with
 // one to three contracts (consecutive rows), then other staff up to `rows`.

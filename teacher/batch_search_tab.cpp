@@ -73,63 +73,42 @@ void BatchSearchTab::BtPesquisarCPF2Click() {
                                   Buttons::YesNo) != Answer::Yes)
         cbExluir.Set(false);
     const bool remove = cbExluir.Get();
-    StartFoundMemo();
-    int found = 0;
-    StringGrid& table = frame_.Table;
-    if (table.RowCount() > 1) {
-        std::vector<std::string> lines = MmCPF2.Lines();
-        std::vector<std::string> keys;
-        for (const std::string& line : lines) keys.push_back(NormalizeSearchText(BatchCpfKey(line), FieldCpf));
-        BusyCursor busy(frame_.ui);
-        ListIndex index(table, FieldCpf, keys);
-        SearchCursor& cursor = lookup_.cursor;
-        int lastFound = 0;
-        {
-            BlockFinder::Run run(lookup_);
-            // The cursor's row is kept in the numbering the table has once the run removed its blocks.
-            lookup_.Follow(&cursor.SearchPos);
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                // Each line a look-up from the top, as FindTeacherByCpf after a reset.
-                cursor = {};
-                lastFound = 0;
-                if (lookup_.LastTableRow() == 0 || table.Cell(1, lookup_.RowAt(1)).empty()) continue;
-                const int row = index.FirstRow(i, lookup_);
-                if (row == 0) {
-                    cursor.SearchPos = lookup_.LastRow();
-                    continue;
-                }
-                cursor.SearchPos = row;
-                cursor.SearchHits = 1;
-                lastFound = row;
-                if (remove) lookup_.ExtractBlock(row);
-                else lookup_.CopyBlock(row, frame_.FoundMemo);
-                ++found;
-                lines[i] += " - Ok";
-            }
-            lookup_.Follow(nullptr);
-        }
-        lookup_.FoundRow = lastFound > 0 ? cursor.SearchPos : 0;
-        MmCPF2.SetLines(std::move(lines));
-    }
+    const int found = SearchList(FieldCpf, [](std::string_view line) { return BatchCpfKey(line); },
+                                 [&](int row) {
+                                     if (remove) lookup_.ExtractBlock(row);
+                                     else lookup_.CopyBlock(row, frame_.FoundMemo);
+                                 });
     frame_.UpdateCounts();
     Conclude(found);
 }
 
 void BatchSearchTab::BtPesquisarNome2Click() {
+    Conclude(SearchList(FieldName, [](std::string_view line) { return BatchNameKey(line); },
+                        [&](int row) { lookup_.CopyBlock(row, frame_.FoundMemo); }));
+}
+
+int BatchSearchTab::SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,
+                               const std::function<void(int)>& take) {
     StartFoundMemo();
-    int found = 0;
     const StringGrid& table = frame_.Table;
-    if (table.RowCount() > 1) {
-        std::vector<std::string> lines = MmCPF2.Lines();
-        std::vector<std::string> keys;
-        for (const std::string& line : lines) keys.push_back(NormalizeSearchText(BatchNameKey(line), FieldName));
-        BusyCursor busy(frame_.ui);
-        ListIndex index(table, FieldName, keys);
-        SearchCursor& cursor = lookup_.cursor;
+    if (table.RowCount() < 2) return 0;
+    std::vector<std::string> lines = MmCPF2.Lines();
+    std::vector<std::string> keys;
+    for (const std::string& line : lines) keys.push_back(NormalizeSearchText(keyOf(line), field));
+    BusyCursor busy(frame_.ui);
+    ListIndex index(table, field, keys);
+    SearchCursor& cursor = lookup_.cursor;
+    int found = 0;
+    bool lastFound = false;
+    {
+        BlockFinder::Run run(lookup_);
+        // The cursor's row is kept in the numbering the table has once the run removed its blocks.
+        lookup_.Follow(&cursor.SearchPos);
         for (std::size_t i = 0; i < lines.size(); ++i) {
+            // Each line a look-up from the top, as FindNext after a reset.
             cursor = {};
-            lookup_.FoundRow = 0;
-            if (table.Cell(1, 1).empty()) continue;
+            lastFound = false;
+            if (lookup_.LastTableRow() == 0 || table.Cell(1, lookup_.RowAt(1)).empty()) continue;
             const int row = index.FirstRow(i, lookup_);
             if (row == 0) {
                 cursor.SearchPos = lookup_.LastRow();
@@ -137,14 +116,16 @@ void BatchSearchTab::BtPesquisarNome2Click() {
             }
             cursor.SearchPos = row;
             cursor.SearchHits = 1;
-            lookup_.FoundRow = row;
-            lookup_.CopyBlock(row, frame_.FoundMemo);
+            lastFound = true;
+            take(row);
             ++found;
             lines[i] += " - Ok";
         }
-        MmCPF2.SetLines(std::move(lines));
+        lookup_.Follow(nullptr);
     }
-    Conclude(found);
+    lookup_.FoundRow = lastFound ? cursor.SearchPos : 0;
+    MmCPF2.SetLines(std::move(lines));
+    return found;
 }
 
 }  // namespace quiralto::teacher

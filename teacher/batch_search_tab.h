@@ -3,6 +3,10 @@
 // docente", removed from the RecordTable.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "common/memo_model.h"
 #include "common/observable.h"
 
@@ -29,6 +33,10 @@ public:
 private:
     // The memo is emptied for the new run; unsaved records in it are offered for saving first.
     void StartFoundMemo();
+    // Each line of the list looked up from the top in `field` (its key made by `keyOf`); `take`
+    // copies or removes the block of each find. Returns how many were found.
+    int SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,
+                   const std::function<void(int)>& take);
     void Conclude(int found);
 
     ModuleFrame& frame_;

@@ -27,6 +27,15 @@ QLineEdit* DateBox(QBoxLayout* layout, const char* label, const char* name, Text
     return box;
 }
 
+// A table in its titled group.
+QGroupBox* TableGroup(const char* title, QWidget* table) {
+    auto* group = new QGroupBox(QString::fromUtf8(title));
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(table);
+    return group;
+}
+
 }  // namespace
 
 InepWindow::InepWindow(UiPort* ui, TeacherForm& form, QWidget* parent) : QDialog(parent) {
@@ -105,14 +114,10 @@ QWidget* InepWindow::BuildListSide() {
     bindings_->Enabled(f.LeftPanelEnabled, panel);
     layout->addWidget(panel);
 
-    auto* group = new QGroupBox("Dados Enviados pelo INEP - Docentes sem Atuação Ou Arquivo de Exportação");
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setContentsMargins(4, 4, 4, 4);
     list_ = new qt::GridView(f.SG1, {.editable = true, .sortOnTitleClick = true});
     list_->setObjectName("SG1");
     list_->TitleClicked = [&f, &run](int col) { run.Run([&] { f.SG1TitleClick(col); }); };
-    groupLayout->addWidget(list_);
-    layout->addWidget(group, 1);
+    layout->addWidget(TableGroup("Dados Enviados pelo INEP - Docentes sem Atuação Ou Arquivo de Exportação", list_), 1);
     return side;
 }
 
@@ -145,13 +150,9 @@ QWidget* InepWindow::BuildStaffSide() {
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     layout->addLayout(second);
 
-    auto* group = new QGroupBox("Dados dos Docentes Extraídos do BI da Tarvina");
-    auto* groupLayout = new QVBoxLayout(group);
-    groupLayout->setContentsMargins(4, 4, 4, 4);
     staff_ = new qt::GridView(f.SG2, {.editable = true, .rowSelect = true});
     staff_->setObjectName("SG2");
-    groupLayout->addWidget(staff_);
-    layout->addWidget(group, 1);
+    layout->addWidget(TableGroup("Dados dos Docentes Extraídos do BI da Tarvina", staff_), 1);
     return side;
 }
 

@@ -2,9 +2,7 @@
 #include <iostream>
 
 #include "common/day_dates.h"
-#include "common/file_io.h"
 #include "common/grid_text.h"
-#include "common/text_utils.h"
 #include "teacher/cpc_indicators.h"
 #include "teacher/staff_data.h"
 #include "teacher/teacher_file.h"
@@ -23,22 +21,7 @@ const char* const kCpcHelp =
     "      --cpf: linhas com CPF e nome (\"CPF e Nome\"), sem as linhas do CPC.\n"
     "      Em caso de erro, SAÍDA.csv não é criado e o código de saída é 1.\n";
 
-namespace {
-int RunCpc(Arguments& args);
-}  // namespace
-
 int Cpc(Arguments args) {
-    try {
-        return RunCpc(args);
-    } catch (const FileError& e) {
-        // The officer's message, its lines joined: one line on the error output.
-        throw CliError{ReplaceAll(e.what(), "\r", " ")};
-    }
-}
-
-namespace {
-
-int RunCpc(Arguments& args) {
     const std::string code = args.TakeOption("--ies");
     const std::string emec = args.TakeOption("--emec");
     const std::string staffPath = args.TakeOption("--staff");
@@ -47,18 +30,18 @@ int RunCpc(Arguments& args) {
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
 
-    const int year = CurrentCalendarYear();
-    const StringGrid table = teacher::OpenTeacherTable(files[0]);
-    StringGrid courses;
-    LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
-    const StringGrid staff = staffPath.empty() ? StringGrid() : teacher::LoadStaffFile(staffPath, year);
-    const std::vector<std::string> memo = teacher::RunCpcIndicators(
-        courses, table, staff, {.cpfAndName = cpfAndName, .decimalSeparator = ',', .currentYear = year});
-    SaveGridAsCsv(courses, files[1], ',');
-    for (const std::string& line : memo) std::cout << line << "\n";
-    return 0;
+    return WithFileErrors([&] {
+        const int year = CurrentCalendarYear();
+        const StringGrid table = teacher::OpenTeacherTable(files[0]);
+        StringGrid courses;
+        LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+        const StringGrid staff = staffPath.empty() ? StringGrid() : teacher::LoadStaffFile(staffPath, year);
+        const std::vector<std::string> memo = teacher::RunCpcIndicators(
+            courses, table, staff, {.cpfAndName = cpfAndName, .decimalSeparator = ',', .currentYear = year});
+        SaveGridAsCsv(courses, files[1], ',');
+        for (const std::string& line : memo) std::cout << line << "\n";
+        return 0;
+    });
 }
-
-}  // namespace
 
 }  // namespace quiralto::cli

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "common/day_dates.h"
-#include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/text_utils.h"
 #include "teacher/staff_data.h"
@@ -24,22 +23,7 @@ const char* const kStaffCheckHelp =
     "      e mostra as contagens e os CPFs não encontrados na saída padrão.\n"
     "      Em caso de erro, SAÍDA.csv não é criado e o código de saída é 1.\n";
 
-namespace {
-int RunStaffCheck(Arguments& args);
-}  // namespace
-
 int StaffCheck(Arguments args) {
-    try {
-        return RunStaffCheck(args);
-    } catch (const FileError& e) {
-        // The officer's message, its lines joined: one line on the error output.
-        throw CliError{ReplaceAll(e.what(), "\r", " ")};
-    }
-}
-
-namespace {
-
-int RunStaffCheck(Arguments& args) {
     const std::string code = args.TakeOption("--ies");
     const std::string staffPath = args.TakeOption("--staff");
     const std::string start = args.TakeOption("--inicio");
@@ -51,21 +35,21 @@ int RunStaffCheck(Arguments& args) {
     if (start.empty() || end.empty()) throw CliError{"informe o ano letivo com --inicio e --fim"};
     if (!debug.empty() && debug != "1" && debug != "2") throw CliError{"--depurar deve ser 1 ou 2"};
 
-    const int year = CurrentCalendarYear();
-    StringGrid list = teacher::LoadInepList(files[0], code);
-    const StringGrid staff = teacher::LoadStaffFile(staffPath, year);
-    const teacher::ProcessOutcome outcome = teacher::ProcessInepList(list, staff, start, end, year);
-    if (!outcome.error.empty()) {
-        std::cerr << DialogText(outcome.error) << "\n";
-        return 1;
-    }
-    for (const std::string& message : teacher::ProcessMessages(outcome)) std::cout << DialogText(message) << "\n";
-    if (debug == "1") std::cout << "Excuídos " << teacher::KeepShortWork(list) << " docentes!\n";
-    if (debug == "2") teacher::DropUnusedLeaves(list);
-    SaveGridAsCsv(list, files[1], ';');
-    return 0;
+    return WithFileErrors([&] {
+        const int year = CurrentCalendarYear();
+        StringGrid list = teacher::LoadInepList(files[0], code);
+        const StringGrid staff = teacher::LoadStaffFile(staffPath, year);
+        const teacher::ProcessOutcome outcome = teacher::ProcessInepList(list, staff, start, end, year);
+        if (!outcome.error.empty()) {
+            std::cerr << DialogText(outcome.error) << "\n";
+            return 1;
+        }
+        for (const std::string& message : teacher::ProcessMessages(outcome)) std::cout << DialogText(message) << "\n";
+        if (debug == "1") std::cout << "Excuídos " << teacher::KeepShortWork(list) << " docentes!\n";
+        if (debug == "2") teacher::DropUnusedLeaves(list);
+        SaveGridAsCsv(list, files[1], ';');
+        return 0;
+    });
 }
-
-}  // namespace
 
 }  // namespace quiralto::cli
