@@ -89,9 +89,7 @@ void TeacherForm::UpgradeTable(const OpenedFile& /*file*/) {
     if (NeedsLegacyUpgrade(Table)) UpgradeLegacyTeacherTable(Table, /*trimField31=*/reopening_);
 }
 
-void TeacherForm::AfterTableLoaded() { ShowLoadedTable(); }
-
-void TeacherForm::ShowLoadedTable() {
+void TeacherForm::AfterTableLoaded() {
     UpdateCounts();
     // The fields after the CPF are short codes: as wide as the CPF column shows.
     const int width = Table.ColWidth(3);

@@ -114,8 +114,6 @@ private:
     // The last file of the session, opened again at start-up as it was left.
     void ReopenLastFile();
     bool reopening_ = false;
-    // What opening a file shows: the counts, the column widths, the first teacher.
-    void ShowLoadedTable();
 };
 
 }  // namespace quiralto::teacher
