@@ -1,6 +1,10 @@
 # make run   - installs what is missing, builds everything and starts the launcher
 # make test  - installs what is missing, builds everything and runs every test
-.PHONY: all setup build run test bench clean
+# make fuzz  - installs clang, builds the fuzz targets and runs each for
+#              FUZZ_SECONDS (default 60); fails on any crash, leak or sanitizer report
+.PHONY: all setup build run test bench fuzz clean
+
+FUZZ_SECONDS ?= 60
 
 JOBS := $(shell nproc)
 
@@ -22,5 +26,9 @@ test: build
 bench: build
 	@bench/run.sh
 
+fuzz:
+	@scripts/setup.sh fuzz
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
+
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz build-fuzz-coverage

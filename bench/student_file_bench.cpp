@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bench/bench_common.h"
+#include "common/file_io.h"
 #include "common/layout_table.h"
 #include "common/migration_table.h"
 
@@ -23,11 +24,18 @@ int main(int argc, char** argv) {
 
     StringGrid grid;
     bench::Stopwatch load;
-    MigrationRead read = ReadMigrationFile(argv[2]);
-    const bool previous = IsPreviousStudentLayout(read.widestRecord);
-    LoadMigrationTable(grid, std::move(read));
-    if (previous) AdjustPreviousLayout(grid, false);
-    SetStudentColumnWidths(grid);
+    try {
+        MigrationRead read = ReadMigrationFile(argv[2]);
+        const bool previous = IsPreviousStudentLayout(read.widestRecord);
+        LoadMigrationTable(grid, std::move(read));
+        if (previous) AdjustPreviousLayout(grid, false);
+        SetStudentColumnWidths(grid);
+    } catch (const FileError& e) {
+        // A hostile file (bench/hostile_inputs.sh): refused, in how long and with how much memory.
+        bench::Report("refused", load.Seconds());
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+    }
     const double loadSeconds = load.Seconds();
     if (mode == "load") {
         bench::Report("load", loadSeconds);

@@ -1,5 +1,10 @@
 #include "common/delimited_reader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -8,8 +13,6 @@
 namespace quiralto {
 
 namespace {
-
-constexpr std::size_t kBlockSize = std::size_t{4} << 20;
 
 TextEncoding DetectEncoding(const char* data, std::size_t size, std::size_t* markLength) {
     const auto b = [&](std::size_t i) { return static_cast<unsigned char>(data[i]); };
@@ -31,6 +34,8 @@ TextEncoding DetectEncoding(const char* data, std::size_t size, std::size_t* mar
     return TextEncoding::Bytes;
 }
 
+bool IsUtf16(TextEncoding e) { return e == TextEncoding::Utf16LE || e == TextEncoding::Utf16BE; }
+
 void AppendUtf8(std::string& out, std::uint32_t cp) {
     if (cp < 0x80) {
         out.push_back(static_cast<char>(cp));
@@ -49,81 +54,202 @@ void AppendUtf8(std::string& out, std::uint32_t cp) {
     }
 }
 
-std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
-    std::string out;
-    out.reserve(bytes.size());
-    const std::size_t units = bytes.size() / 2;
-    const auto unit = [&](std::size_t i) -> std::uint32_t {
-        const auto hi = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 0 : 1)]);
-        const auto lo = static_cast<unsigned char>(bytes[2 * i + (bigEndian ? 1 : 0)]);
-        return (static_cast<std::uint32_t>(hi) << 8) | lo;
-    };
-    for (std::size_t i = 0; i < units; ++i) {
-        std::uint32_t u = unit(i);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < units) {
-            const std::uint32_t v = unit(i + 1);
-            if (v >= 0xDC00 && v <= 0xDFFF) {
-                AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (v - 0xDC00));
-                ++i;
-                continue;
+// Lines ended between two positions of a record: CR LF, LF and a lone CR
+// each end one (a record never ends between the CR and the LF of a pair).
+std::uint64_t CountLineEnds(const char* from, const char* to) {
+    std::uint64_t n = 0;
+    for (const char* p = from; p < to; ++p) {
+        if (*p == '\n') ++n;
+        else if (*p == '\r' && (p + 1 == to || p[1] != '\n')) ++n;
+    }
+    return n;
+}
+
+// Follows the quoting rules from just after an opening quote and tells
+// whether a closing quote comes: a run of quotes of odd length followed,
+// after optional blanks, by the delimiter, a line end or the end of the text.
+class ClosingQuoteScan {
+public:
+    explicit ClosingQuoteScan(char delimiter) : delim_(delimiter) {}
+    bool Feed(const char* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const char c = p[i];
+            const bool ends = c == delim_ || c == '\r' || c == '\n';
+            switch (state_) {
+                case State::Text: state_ = c == '"' ? State::OddRun : State::Text; break;
+                case State::OddRun:
+                    if (ends) return true;
+                    state_ = c == '"' ? State::EvenRun : c == ' ' ? State::Blanks : State::Text;
+                    break;
+                case State::EvenRun: state_ = c == '"' ? State::OddRun : State::Text; break;
+                case State::Blanks:
+                    if (ends) return true;
+                    state_ = c == '"' ? State::OddRun : c == ' ' ? State::Blanks : State::Text;
+                    break;
             }
         }
-        if (u >= 0xD800 && u <= 0xDFFF) u = 0xFFFD;
-        AppendUtf8(out, u);
+        return false;
+    }
+    // The end of the text closes a quote that stands last, blanks after it allowed.
+    bool ClosedByTheEnd() const { return state_ == State::OddRun || state_ == State::Blanks; }
+
+private:
+    enum class State { Text, OddRun, EvenRun, Blanks };
+    char delim_;
+    State state_ = State::Text;
+};
+
+std::string Thousands(std::uint64_t n) {
+    const std::string digits = std::to_string(n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back('.');
+        out.push_back(digits[i]);
     }
     return out;
 }
 
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return Thousands(bytes >> 20) + " MB";
+    return Thousands(bytes) + " bytes";
+}
+
+class FileSource : public ByteSource {
+public:
+    explicit FileSource(std::string path) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd_ < 0) throw FileError(OpenErrorMessage(path_, errno));
+        struct stat st {};
+        regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+        if (regular_) size_ = static_cast<std::uint64_t>(st.st_size);
+    }
+    ~FileSource() override { ::close(fd_); }
+    FileSource(const FileSource&) = delete;
+    FileSource& operator=(const FileSource&) = delete;
+
+    std::size_t Read(char* out, std::size_t n) override {
+        while (true) {
+            const ssize_t got = ::read(fd_, out, n);
+            if (got >= 0) return static_cast<std::size_t>(got);
+            if (errno != EINTR) throw FileError(ReadErrorMessage(path_, errno));
+        }
+    }
+    std::uint64_t Size() override { return size_; }
+    // Only a regular file is read twice: a pipe or a device may never end.
+    bool Tell(std::uint64_t& position) override {
+        if (!regular_) return false;
+        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
+        if (at < 0) return false;
+        position = static_cast<std::uint64_t>(at);
+        return true;
+    }
+    void Seek(std::uint64_t position) override {
+        if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) throw FileError(ReadErrorMessage(path_, errno));
+    }
+
+private:
+    std::string path_;
+    int fd_ = -1;
+    bool regular_ = false;
+    std::uint64_t size_ = 0;
+};
+
+class BytesInMemory : public ByteSource {
+public:
+    explicit BytesInMemory(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::uint64_t Size() override { return bytes_.size(); }
+    std::size_t Read(char* out, std::size_t n) override {
+        n = std::min(n, bytes_.size() - at_);
+        if (n > 0) std::memcpy(out, bytes_.data() + at_, n);
+        at_ += n;
+        return n;
+    }
+    bool Tell(std::uint64_t& position) override {
+        position = at_;
+        return true;
+    }
+    void Seek(std::uint64_t position) override { at_ = std::min<std::size_t>(position, bytes_.size()); }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+constexpr std::size_t kMinRoom = 16;  // the least a read is given, room for converted UTF-16
+constexpr std::size_t kMaxNoticedLines = 10;
+
 }  // namespace
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path) { return std::make_unique<FileSource>(path); }
+std::unique_ptr<ByteSource> MemorySource(std::string bytes) { return std::make_unique<BytesInMemory>(std::move(bytes)); }
+
+// ---------------------------------------------------------------- UTF-16
+
+void Utf16Decoder::Unit(std::uint32_t u, std::string& out) {
+    if (pendingHigh) {
+        if (u >= 0xDC00 && u <= 0xDFFF) {
+            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (u - 0xDC00));
+            pendingHigh = 0;
+            return;
+        }
+        AppendUtf8(out, 0xFFFD);
+        pendingHigh = 0;
+    }
+    if (u >= 0xD800 && u <= 0xDBFF) {
+        pendingHigh = u;
+        return;
+    }
+    if (u >= 0xDC00 && u <= 0xDFFF) u = 0xFFFD;
+    AppendUtf8(out, u);
+}
+
+void Utf16Decoder::Decode(std::string_view bytes, bool last, std::string& out) {
+    const auto unit = [&](unsigned char first, unsigned char second) {
+        return bigEndian ? (std::uint32_t{first} << 8) | second : (std::uint32_t{second} << 8) | first;
+    };
+    std::size_t i = 0;
+    if (carry >= 0 && !bytes.empty()) {
+        Unit(unit(static_cast<unsigned char>(carry), static_cast<unsigned char>(bytes[0])), out);
+        carry = -1;
+        i = 1;
+    }
+    for (; i + 1 < bytes.size(); i += 2)
+        Unit(unit(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1])), out);
+    if (i < bytes.size()) carry = static_cast<unsigned char>(bytes[i]);
+    if (last) {
+        if (pendingHigh) AppendUtf8(out, 0xFFFD);
+        pendingHigh = 0;
+        carry = -1;
+    }
+}
 
 std::string DecodeFileBytes(std::string bytes, TextEncoding* detected) {
     std::size_t mark = 0;
     const TextEncoding enc = DetectEncoding(bytes.data(), bytes.size(), &mark);
     if (detected) *detected = enc;
-    switch (enc) {
-        case TextEncoding::Bytes: return bytes;
-        case TextEncoding::Utf8Bom: return bytes.substr(mark);
-        case TextEncoding::Utf16LE: return Utf16ToUtf8(std::string_view(bytes).substr(mark), false);
-        case TextEncoding::Utf16BE: return Utf16ToUtf8(std::string_view(bytes).substr(mark), true);
-    }
-    return bytes;
+    if (enc == TextEncoding::Bytes) return bytes;
+    if (enc == TextEncoding::Utf8Bom) return bytes.substr(mark);
+    std::string text;
+    text.reserve(bytes.size());
+    Utf16Decoder decoder;
+    decoder.bigEndian = enc == TextEncoding::Utf16BE;
+    decoder.Decode(std::string_view(bytes).substr(mark), true, text);
+    return text;
 }
 
 std::string ReadTextFile(const std::string& path) { return DecodeFileBytes(ReadFileBytes(path)); }
 
 // ---------------------------------------------------------------- DelimitedReader
 
-DelimitedReader::DelimitedReader(const std::string& path, char delimiter) : path_(path), delim_(delimiter) {
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) throw FileError(OpenErrorMessage(path, errno));
-    buf_.resize(kBlockSize);
-    end_ = std::fread(buf_.data(), 1, buf_.size(), file_);
-    if (std::ferror(file_)) FailRead(errno);
-    if (end_ < buf_.size()) eof_ = true;
-    std::size_t mark = 0;
-    encoding_ = DetectEncoding(buf_.data(), end_, &mark);
-    if (encoding_ == TextEncoding::Utf16LE || encoding_ == TextEncoding::Utf16BE) {
-        // Converted whole: UTF-16 files are small exports, never the big migration files.
-        std::string bytes(buf_.data(), end_);
-        while (!eof_) {
-            char block[65536];
-            const std::size_t n = std::fread(block, 1, sizeof block, file_);
-            if (std::ferror(file_)) FailRead(errno);
-            bytes.append(block, n);
-            if (n < sizeof block) eof_ = true;
-        }
-        const std::string text = Utf16ToUtf8(std::string_view(bytes).substr(mark), encoding_ == TextEncoding::Utf16BE);
-        buf_.assign(text.begin(), text.end());
-        begin_ = 0;
-        end_ = buf_.size();
-        eof_ = true;
-    } else {
-        begin_ = mark;
-    }
-    if (eof_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
+DelimitedReader::DelimitedReader(const std::string& path, char delimiter, const ReaderOptions& options)
+    : DelimitedReader(OpenFileSource(path), path, delimiter, options) {}
+
+DelimitedReader::DelimitedReader(std::unique_ptr<ByteSource> source, std::string name, char delimiter,
+                                 const ReaderOptions& options)
+    : source_(std::move(source)), name_(std::move(name)), delim_(delimiter), options_(options) {
+    options_.blockSize = std::max(options_.blockSize, kMinRoom);
+    Start();
 }
 
 DelimitedReader::DelimitedReader(std::string text, char delimiter, bool /*fromMemory*/) : delim_(delimiter) {
@@ -132,15 +258,50 @@ DelimitedReader::DelimitedReader(std::string text, char delimiter, bool /*fromMe
     eof_ = true;
 }
 
-DelimitedReader::~DelimitedReader() {
-    if (file_) std::fclose(file_);
+DelimitedReader::~DelimitedReader() = default;
+
+// Reads the first bytes and settles the encoding from them.
+void DelimitedReader::Start() {
+    const std::uint64_t size = source_->Size();
+    buf_.resize(size > 0 && size < options_.blockSize ? static_cast<std::size_t>(size) + kMinRoom : options_.blockSize);
+    bool atEnd = false;
+    while (end_ < 3 && !atEnd) {
+        const std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_);
+        end_ += n;
+        atEnd = n == 0;
+    }
+    std::size_t mark = 0;
+    encoding_ = DetectEncoding(buf_.data(), end_, &mark);
+    if (IsUtf16(encoding_)) {
+        utf16_.bigEndian = encoding_ == TextEncoding::Utf16BE;
+        std::string text;
+        utf16_.Decode(std::string_view(buf_.data() + mark, end_ - mark), atEnd, text);
+        if (text.size() > buf_.size()) buf_.resize(text.size());
+        std::memcpy(buf_.data(), text.data(), text.size());
+        end_ = text.size();
+    } else {
+        begin_ = mark;
+    }
+    if (atEnd) {
+        eof_ = true;
+        source_.reset();
+    }
 }
 
-// Closes the file first: a throw from the constructor never reaches the destructor.
-void DelimitedReader::FailRead(int err) {
-    std::fclose(file_);
-    file_ = nullptr;
-    throw FileError(ReadErrorMessage(path_, err));
+std::size_t DelimitedReader::ReadText(char* out, std::size_t capacity, Utf16Decoder& decoder, bool& atEnd) {
+    if (!IsUtf16(encoding_)) {
+        const std::size_t n = source_->Read(out, capacity);
+        atEnd = n == 0;
+        return n;
+    }
+    // Each two bytes give at most three: the converted text always fits.
+    raw_.resize((capacity - 7) / 3 * 2);
+    const std::size_t n = source_->Read(raw_.data(), raw_.size());
+    atEnd = n == 0;
+    std::string text;
+    decoder.Decode(std::string_view(raw_.data(), n), atEnd, text);
+    std::memcpy(out, text.data(), text.size());
+    return text.size();
 }
 
 bool DelimitedReader::Fill() {
@@ -148,28 +309,107 @@ bool DelimitedReader::Fill() {
     if (begin_ > 0) {
         std::memmove(buf_.data(), buf_.data() + begin_, end_ - begin_);
         end_ -= begin_;
+        base_ += begin_;
         begin_ = 0;
     }
-    if (end_ == buf_.size()) buf_.resize(buf_.size() * 2);
-    const std::size_t n = std::fread(buf_.data() + end_, 1, buf_.size() - end_, file_);
-    if (std::ferror(file_)) FailRead(errno);
-    end_ += n;
-    if (end_ < buf_.size()) {
+    if (buf_.size() - end_ < kMinRoom) buf_.resize(std::max(buf_.size() * 2, end_ + kMinRoom));
+    bool atEnd = false;
+    const std::size_t room = std::min(buf_.size() - end_, options_.blockSize);
+    end_ += ReadText(buf_.data() + end_, room, utf16_, atEnd);
+    if (atEnd) {
         eof_ = true;
-        std::fclose(file_);
-        file_ = nullptr;
+        source_.reset();
     }
     return true;
 }
 
+std::uint64_t DelimitedReader::LineAt(std::size_t index) const {
+    return line_ + CountLineEnds(buf_.data() + begin_, buf_.data() + index);
+}
+
+std::string DelimitedReader::Subject() const { return name_.empty() ? "O texto" : "O arquivo " + name_; }
+
+// Refused at a delimiter past the field limit; the byte limit wins when that
+// delimiter is past it too, so that a record gets the same message however
+// the read blocks cut it.
+void DelimitedReader::RefuseTooWide(std::size_t delimiterOffset) const {
+    if (delimiterOffset >= options_.maxBytes) RefuseTooLong();
+    throw FileError(Subject() + " não foi lido: a linha " + std::to_string(line_) + " tem mais de " +
+                    Thousands(options_.maxFields) + " campos, muito além de qualquer leiaute do Censo.");
+}
+
+void DelimitedReader::RefuseTooLong() const {
+    throw FileError(Subject() + " não foi lido: a linha " + std::to_string(line_) + " passa de " +
+                    SizeText(options_.maxBytes) + ", muito além de qualquer registro do Censo.");
+}
+
+void DelimitedReader::NoteUnclosedQuote(std::size_t quoteIndex) {
+    const std::uint64_t at = base_ + quoteIndex;
+    if (lastNoticed_ != kNone && at <= lastNoticed_) return;  // the record is being parsed again
+    lastNoticed_ = at;
+    ++unclosedCount_;
+    if (unclosedLines_.size() < kMaxNoticedLines) unclosedLines_.push_back(LineAt(quoteIndex));
+}
+
+std::string DelimitedReader::Notice() const {
+    if (unclosedCount_ == 0) return {};
+    std::string lines;
+    for (std::size_t i = 0; i < unclosedLines_.size(); ++i) {
+        if (i > 0) lines += i + 1 == unclosedLines_.size() && unclosedCount_ == unclosedLines_.size() ? " e " : ", ";
+        lines += std::to_string(unclosedLines_[i]);
+    }
+    if (unclosedCount_ > unclosedLines_.size()) lines += " e mais " + Thousands(unclosedCount_ - unclosedLines_.size());
+    return Subject() + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha" +
+           (unclosedCount_ > 1 ? "s " : " ") + lines + ").";
+}
+
+// A record past the byte limit, still incomplete. When it stopped inside a
+// quoted field, that field may be a stray quote that never closes: then the
+// quote is text and the record is parsed again; otherwise it is refused.
+void DelimitedReader::RecordTooLong() {
+    if (openQuote_ != kNone && unclosedFrom_ == kNone && QuoteNeverCloses(openQuote_)) {
+        unclosedFrom_ = openQuote_;
+        NoteUnclosedQuote(static_cast<std::size_t>(openQuote_ - base_));
+        return;
+    }
+    RefuseTooLong();
+}
+
+// Reads on to the end of the text (without keeping it) to see whether the
+// quote ever closes, then comes back. A source that cannot come back (a
+// pipe) counts as closing: the record is then too long.
+bool DelimitedReader::QuoteNeverCloses(std::uint64_t quote) {
+    ClosingQuoteScan scan(delim_);
+    const std::size_t from = static_cast<std::size_t>(quote - base_) + 1;
+    if (scan.Feed(buf_.data() + from, end_ - from)) return false;
+    if (!eof_) {
+        std::uint64_t position = 0;
+        if (!source_->Tell(position)) return false;
+        Utf16Decoder decoder = utf16_;
+        std::vector<char> block(std::max(options_.blockSize, kMinRoom));
+        bool atEnd = false, closed = false;
+        while (!closed && !atEnd) {
+            const std::size_t n = ReadText(block.data(), block.size(), decoder, atEnd);
+            closed = scan.Feed(block.data(), n);
+        }
+        source_->Seek(position);
+        if (closed) return false;
+    }
+    return !scan.ClosedByTheEnd();
+}
+
 bool DelimitedReader::Next(std::vector<std::string_view>& fields) {
     while (true) {
+        const std::uint64_t line = line_;
         switch (ParseRecord(fields)) {
             case Step::Record:
                 if (fields.size() == 1 && fields[0].empty()) continue;  // empty line
+                recordLine_ = line;
                 return true;
             case Step::NeedMore:
-                Fill();
+                // A record within the limit never has more than its bytes and a CR pending.
+                if (end_ - begin_ > options_.maxBytes + 1) RecordTooLong();
+                else Fill();
                 continue;
             case Step::End: return false;
         }
@@ -188,7 +428,8 @@ DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_v
         classes_['"'] = 3;
     }
     const char* b = buf_.data();
-    const char* p = b + begin_;
+    const char* const start = b + begin_;
+    const char* p = start;
     const char* const limit = b + end_;
     const char* field = p;
     fields.clear();
@@ -202,9 +443,11 @@ DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_v
         if (kind == 3) return Step::End;
         if (kind == 2) break;
         fields.emplace_back(field, static_cast<std::size_t>(p - field));
+        if (fields.size() >= options_.maxFields) RefuseTooWide(static_cast<std::size_t>(p - start));
         field = ++p;
     }
     fields.emplace_back(field, static_cast<std::size_t>(p - field));
+    if (static_cast<std::size_t>(p - start) > options_.maxBytes) RefuseTooLong();
     if (p < limit) {
         if (*p == '\r') {
             if (p + 1 == limit && !eof_) return Step::NeedMore;
@@ -212,16 +455,18 @@ DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_v
         } else {
             ++p;
         }
+        ++line_;
     }
     begin_ = static_cast<std::size_t>(p - b);
     return Step::Record;
 }
 
 DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>& fields) {
-    const char* b = buf_.data();
+    openQuote_ = kNone;
     if (begin_ >= end_) return eof_ ? Step::End : Step::NeedMore;
     const Step fast = ParseSimpleLine(fields);
     if (fast != Step::End) return fast;
+    const char* b = buf_.data();
     pieces_.clear();
     scratch_.clear();
     std::size_t i = begin_;
@@ -232,30 +477,36 @@ DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>
         while (j < end_ && b[j] == ' ') ++j;
         if (j >= end_ && !eof_) return Step::NeedMore;
 
-        if (j < end_ && b[j] == '"') {
+        bool quoted = j < end_ && b[j] == '"' && base_ + j != unclosedFrom_;
+        if (quoted) {
+            // Past a quote known never to close, a quote closes within its
+            // first run of quotes or never.
+            const bool pastUnclosed = unclosedFrom_ != kNone && base_ + j > unclosedFrom_;
             std::size_t k = j + 1;
             std::size_t segment = k;
             bool usesScratch = false;
             const std::size_t scratchStart = scratch_.size();
-            bool closed = false;
-            while (!closed) {
+            while (true) {
                 if (k >= end_) {
-                    if (!eof_) return Step::NeedMore;
-                    // Never closed: the field takes the rest of the file.
-                    if (usesScratch) {
-                        scratch_.append(b + segment, end_ - segment);
-                        pieces_.push_back({scratchStart, scratch_.size() - scratchStart, true});
-                    } else {
-                        pieces_.push_back({j + 1, end_ - (j + 1), false});
+                    if (!eof_) {
+                        openQuote_ = base_ + j;
+                        return Step::NeedMore;
                     }
-                    i = end_;
+                    quoted = false;  // never closed
                     break;
                 }
                 if (b[k] != '"') {
+                    if (pastUnclosed) {
+                        quoted = false;
+                        break;
+                    }
                     ++k;
                     continue;
                 }
-                if (k + 1 >= end_ && !eof_) return Step::NeedMore;
+                if (k + 1 >= end_ && !eof_) {
+                    openQuote_ = base_ + j;
+                    return Step::NeedMore;
+                }
                 if (k + 1 < end_ && b[k + 1] == '"') {
                     scratch_.append(b + segment, k + 1 - segment);
                     usesScratch = true;
@@ -265,7 +516,10 @@ DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>
                 }
                 std::size_t m = k + 1;
                 while (m < end_ && b[m] == ' ') ++m;
-                if (m >= end_ && !eof_) return Step::NeedMore;
+                if (m >= end_ && !eof_) {
+                    openQuote_ = base_ + j;
+                    return Step::NeedMore;
+                }
                 if (m >= end_ || b[m] == delim_ || atLineEnd(m)) {
                     if (usesScratch) {
                         scratch_.append(b + segment, k - segment);
@@ -274,33 +528,38 @@ DelimitedReader::Step DelimitedReader::ParseRecord(std::vector<std::string_view>
                         pieces_.push_back({j + 1, k - (j + 1), false});
                     }
                     i = m;
-                    closed = true;
-                } else {
-                    ++k;  // a quote inside the text
+                    break;
                 }
+                ++k;  // a quote inside the text
             }
-        } else {
+            if (!quoted) {
+                scratch_.resize(scratchStart);
+                if (unclosedFrom_ == kNone) unclosedFrom_ = base_ + j;
+                NoteUnclosedQuote(j);
+            }
+        }
+        if (!quoted) {
             std::size_t k = i;
             while (k < end_ && b[k] != delim_ && b[k] != '\r' && b[k] != '\n') ++k;
             if (k >= end_ && !eof_) return Step::NeedMore;
             pieces_.push_back({i, k - i, false});
             i = k;
         }
-
-        if (i >= end_) {
-            begin_ = end_;
-            break;
-        }
-        if (b[i] == delim_) {
+        if (i < end_ && b[i] == delim_) {
+            if (pieces_.size() >= options_.maxFields) RefuseTooWide(i - begin_);
             ++i;
             continue;
         }
-        if (b[i] == '\r') {
-            if (i + 1 >= end_ && !eof_) return Step::NeedMore;
-            i += (i + 1 < end_ && b[i + 1] == '\n') ? 2 : 1;
-        } else {
-            i += 1;
+        if (i - begin_ > options_.maxBytes) RefuseTooLong();
+        if (i < end_) {
+            if (b[i] == '\r') {
+                if (i + 1 >= end_ && !eof_) return Step::NeedMore;
+                i += (i + 1 < end_ && b[i + 1] == '\n') ? 2 : 1;
+            } else {
+                i += 1;
+            }
         }
+        line_ += CountLineEnds(b + begin_, b + i);
         begin_ = i;
         break;
     }

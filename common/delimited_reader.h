@@ -9,17 +9,20 @@
 //   runs to a double quote that, after optional blanks, is followed by the
 //   delimiter, a line end or the end of the file; "" inside stands for ";
 //   delimiters and line breaks inside belong to it; the blanks around the
-//   quotes are dropped. An unclosed quoted field takes the rest of the file.
+//   quotes are dropped. A quote that no later quote ever closes, up to the
+//   end of the file, is an ordinary character, and the reader says so
+//   (Notice): one stray quote never swallows the rest of a file.
 // - A double quote inside an unquoted field is an ordinary character, and an
 //   unquoted field keeps its blanks.
 // - A record of one empty field (an empty line) is left out.
+// - A record wider than the limits (ReaderOptions) is refused with a message
+//   naming the file and the line: no census layout comes near them, and
+//   refusing such records keeps the memory a file needs close to its size.
 #pragma once
 
 #include <array>
-#include <cstdio>
-#include <functional>
+#include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,35 +33,107 @@ namespace quiralto {
 
 enum class TextEncoding { Bytes, Utf8Bom, Utf16LE, Utf16BE };
 
+// The widest census record has 80 fields (the previous student layout) and
+// a few kilobytes; database exports have a few dozen columns.
+inline constexpr std::size_t kMaxRecordFields = 1000;
+inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
+
+struct ReaderOptions {
+    std::size_t maxFields = kMaxRecordFields;
+    std::size_t maxBytes = kMaxRecordBytes;  // a record's bytes, its line end left out
+    std::size_t blockSize = std::size_t{4} << 20;  // bytes read at a time
+};
+
+// Converts UTF-16 to UTF-8 block by block: an unpaired surrogate becomes
+// U+FFFD, an odd last byte is dropped.
+struct Utf16Decoder {
+    bool bigEndian = false;
+    int carry = -1;                 // odd byte left over from the last block
+    std::uint32_t pendingHigh = 0;  // high surrogate waiting for its pair
+    // `last`: no bytes follow.
+    void Decode(std::string_view bytes, bool last, std::string& out);
+
+private:
+    void Unit(std::uint32_t u, std::string& out);
+};
+
+// Where a reader gets its bytes: a file, or bytes in memory (tests, fuzzing).
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to `n` bytes; 0 at the end. Throws FileError.
+    virtual std::size_t Read(char* out, std::size_t n) = 0;
+    // The bytes it holds when known (0 when not): a small file gets a small buffer.
+    virtual std::uint64_t Size() { return 0; }
+    // The position of the next Read, when the source can come back to it.
+    virtual bool Tell(std::uint64_t& position) = 0;
+    virtual void Seek(std::uint64_t position) = 0;
+};
+
+std::unique_ptr<ByteSource> OpenFileSource(const std::string& path);
+std::unique_ptr<ByteSource> MemorySource(std::string bytes);
+
 // Streams the records of a file; the views returned by Next() are valid until
 // the next call.
 class DelimitedReader {
 public:
-    DelimitedReader(const std::string& path, char delimiter);
+    DelimitedReader(const std::string& path, char delimiter, const ReaderOptions& options = {});
+    // Bytes from any source, read as a file's (encoding detected); `name` names it in messages.
+    DelimitedReader(std::unique_ptr<ByteSource> source, std::string name, char delimiter,
+                    const ReaderOptions& options = {});
     // Parses records out of text already in memory (encoding already settled).
     DelimitedReader(std::string text, char delimiter, bool fromMemory);
     ~DelimitedReader();
     DelimitedReader(const DelimitedReader&) = delete;
     DelimitedReader& operator=(const DelimitedReader&) = delete;
 
+    // Throws FileError when the source fails or a record is too wide.
     bool Next(std::vector<std::string_view>& fields);
     TextEncoding Encoding() const { return encoding_; }
+    // The line (from 1) on which the record returned last begins.
+    std::uint64_t Line() const { return recordLine_; }
+    // For the officer: where quotes that never close were read as ordinary
+    // characters; empty when the file read by the rules' letter.
+    std::string Notice() const;
 
 private:
     enum class Step { Record, NeedMore, End };
+    void Start();
     Step ParseRecord(std::vector<std::string_view>& fields);
     Step ParseSimpleLine(std::vector<std::string_view>& fields);
     bool Fill();
-    [[noreturn]] void FailRead(int err);
+    std::size_t ReadText(char* out, std::size_t capacity, Utf16Decoder& decoder, bool& atEnd);
+    void RecordTooLong();
+    bool QuoteNeverCloses(std::uint64_t quote);
+    void NoteUnclosedQuote(std::size_t quoteIndex);
+    std::uint64_t LineAt(std::size_t index) const;
+    std::string Subject() const;
+    [[noreturn]] void RefuseTooWide(std::size_t delimiterOffset) const;
+    [[noreturn]] void RefuseTooLong() const;
 
-    std::FILE* file_ = nullptr;
-    std::string path_;
+    std::unique_ptr<ByteSource> source_;
+    std::string name_;
     char delim_;
+    ReaderOptions options_;
     TextEncoding encoding_ = TextEncoding::Bytes;
+    Utf16Decoder utf16_;
     std::vector<char> buf_;
-    std::size_t begin_ = 0;  // first unparsed byte
-    std::size_t end_ = 0;    // one past the last valid byte
+    std::vector<char> raw_;   // UTF-16 bytes before conversion
+    std::size_t begin_ = 0;   // first unparsed byte
+    std::size_t end_ = 0;     // one past the last valid byte
     bool eof_ = false;
+    std::uint64_t base_ = 0;  // position in the text of buf_[0]
+    std::uint64_t line_ = 1;  // line on which the next record begins
+    std::uint64_t recordLine_ = 0;
+    // Text positions: the first quote found never closed (every later quote
+    // then closes within its first run of quotes or never), and the opening
+    // quote of the field a NeedMore stopped in.
+    static constexpr std::uint64_t kNone = ~std::uint64_t{0};
+    std::uint64_t unclosedFrom_ = kNone;
+    std::uint64_t openQuote_ = kNone;
+    std::uint64_t lastNoticed_ = kNone;
+    std::vector<std::uint64_t> unclosedLines_;
+    std::uint64_t unclosedCount_ = 0;
     std::string scratch_;
     struct Piece {
         std::size_t offset;

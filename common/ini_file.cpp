@@ -1,5 +1,7 @@
 #include "common/ini_file.h"
 
+#include <algorithm>
+
 #include "common/file_io.h"
 #include "common/text_utils.h"
 
@@ -12,7 +14,15 @@ IniFile::IniFile(std::string path) : path_(std::move(path)) {
     } catch (const FileError& e) {
         readError_ = e.what();
     }
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    Parse(text);
+}
+
+IniFile::IniFile(std::string path, std::string_view text) : path_(std::move(path)) { Parse(text); }
+
+void IniFile::Parse(std::string_view text) {
+    // Every byte-order mark at the start goes: the file is written without
+    // one, and must mean after a save what it meant before.
+    while (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     if (text.find("\r\n") != std::string::npos) eol_ = "\r\n";
     std::string section;
     for (auto& raw : SplitLines(text)) {
@@ -52,8 +62,10 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int fal
 std::optional<bool> ParseBoolSetting(std::string_view text) {
     const std::string_view t = Trim(text);
     if (auto n = ParseInt64(t)) return *n != 0;
-    if (EqualsIgnoreCase(t, "true")) return true;
-    if (EqualsIgnoreCase(t, "false")) return false;
+    // Officers edit the file by hand, in Portuguese as often as not.
+    const std::string word = RemoveAccents(std::string(t));
+    if (EqualsIgnoreCase(word, "true") || EqualsIgnoreCase(word, "sim")) return true;
+    if (EqualsIgnoreCase(word, "false") || EqualsIgnoreCase(word, "nao")) return false;
     return std::nullopt;
 }
 
@@ -64,7 +76,10 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    const std::string text = std::string(key) + "=" + std::string(value);
+    // A value is one line: a line break inside it would start a line of its
+    // own when read back, a key or a section of its own.
+    std::string text = std::string(key) + "=" + std::string(value);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     int lastOfSection = -1;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         Line& line = lines_[i];
@@ -92,15 +107,19 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     WriteString(section, key, value ? "-1" : "0");
 }
 
-void IniFile::UpdateFile() const {
-    // Only what this run wrote is known: writing it would wipe every other section.
-    if (!readError_.empty()) throw FileError(readError_);
+std::string IniFile::Text() const {
     std::string text;
     for (const auto& line : lines_) {
         text.append(line.text);
         text.append(eol_);
     }
-    WriteFileAtomically(path_, text);
+    return text;
+}
+
+void IniFile::UpdateFile() const {
+    // Only what this run wrote is known: writing it would wipe every other section.
+    if (!readError_.empty()) throw FileError(readError_);
+    WriteFileAtomically(path_, Text());
 }
 
 }  // namespace quiralto

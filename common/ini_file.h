@@ -1,7 +1,8 @@
 // The settings file: "[Section]" lines followed by "Key=Value" lines.
 // Section and key names compare without case and may hold spaces ("Dir
 // eMEC"). Lines this program does not write (other programs' sections,
-// unknown keys, comments) are kept as they are. No byte-order mark is written.
+// unknown keys, comments) are kept as they are. No byte-order mark is written;
+// any at the start of the file are skipped.
 #pragma once
 
 #include <optional>
@@ -16,6 +17,8 @@ public:
     // Reads the file when it exists; a missing or unreadable file reads as empty,
     // but an unreadable one is never written over (UpdateFile throws).
     explicit IniFile(std::string path);
+    // As if the file at `path` held `text`.
+    IniFile(std::string path, std::string_view text);
 
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view fallback) const;
@@ -24,6 +27,7 @@ public:
     // "True"/"False" in any case, or a number (0 is false); anything else gives the fallback.
     bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
+    // A line break in the value is written as a blank.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     // Written "-1" for true and "0" for false.
@@ -32,9 +36,12 @@ public:
     // Writes the file whole through a temporary file. Throws FileError, also
     // when the file existed but could not be read.
     void UpdateFile() const;
+    // What UpdateFile writes.
+    std::string Text() const;
     const std::string& Path() const { return path_; }
 
 private:
+    void Parse(std::string_view text);
     struct Line {
         std::string text;
         std::string section;  // the section the line belongs to ("" before the first)

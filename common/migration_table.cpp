@@ -22,6 +22,7 @@ MigrationRead ReadMigrationFile(const std::string& path) {
         cells.insert(cells.end(), fields.begin(), fields.end());
         read.rows.AppendRow(cells);
     }
+    read.notice = reader.Notice();
     return read;
 }
 
@@ -46,12 +47,15 @@ void LoadMigrationTable(StringGrid& grid, MigrationRead&& read) {
     table.SetColWidth(0, 35);
     table.SetCurrent(table.ColCount() > 1 ? 1 : 0, table.RowCount() > 1 ? 1 : 0);
     grid.SwapContents(table);
+    table.Clear();  // the table replaced: its memory is free before the next step
 }
 
-bool LoadMigrationTable(StringGrid& grid, const std::string& path, int* widestRecord, std::string* error) {
+bool LoadMigrationTable(StringGrid& grid, const std::string& path, int* widestRecord, std::string* error,
+                        std::string* notice) {
     try {
         MigrationRead read = ReadMigrationFile(path);
         if (widestRecord) *widestRecord = read.widestRecord;
+        if (notice) *notice = read.notice;
         LoadMigrationTable(grid, std::move(read));
         return true;
     } catch (const FileError& e) {
@@ -125,6 +129,9 @@ std::string RecordCountCaption(const StringGrid& grid, std::string_view type, st
 
 void UpgradeLegacyTeacherTable(StringGrid& grid, bool trimField31) {
     GridUpdate update(grid);
+    // A table narrower than the new field's place gets it all the same;
+    // the fields its records lack are empty.
+    if (grid.ColCount() < 15) grid.SetColCount(15);
     grid.InsertColumn(15);
     RenumberTitleRow(grid);
     for (int r = 1; r < grid.RowCount(); ++r) {
@@ -193,18 +200,29 @@ std::string HeaderLine(const MigrationWriteRules& rules, std::string_view instit
     return rules.headerType + "|" + std::string(institutionCode);
 }
 
-void WriteMigrationFile(const std::string& path, const StringGrid& grid, const MigrationWriteRules& rules,
-                        std::string_view institutionCode) {
-    AtomicFileWriter writer(path);
+void WriteMigrationText(const StringGrid& grid, const MigrationWriteRules& rules, std::string_view institutionCode,
+                        const std::function<void(std::string_view)>& sink) {
     std::string line = HeaderLine(rules, institutionCode);
     line.append("\r\n");
-    writer.Write(line);
+    sink(line);
     for (int r = 1; r < grid.RowCount(); ++r) {
         line.clear();
         AppendRecordLine(line, grid, r, FieldsOf(grid, r, rules));
         line.append("\r\n");
-        writer.Write(line);
+        sink(line);
     }
+}
+
+std::string MigrationText(const StringGrid& grid, const MigrationWriteRules& rules, std::string_view institutionCode) {
+    std::string text;
+    WriteMigrationText(grid, rules, institutionCode, [&](std::string_view line) { text.append(line); });
+    return text;
+}
+
+void WriteMigrationFile(const std::string& path, const StringGrid& grid, const MigrationWriteRules& rules,
+                        std::string_view institutionCode) {
+    AtomicFileWriter writer(path);
+    WriteMigrationText(grid, rules, institutionCode, [&](std::string_view line) { writer.Write(line); });
     writer.Commit();
 }
 

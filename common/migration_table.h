@@ -7,6 +7,7 @@
 // header, column c field c.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,7 @@ namespace quiralto {
 struct MigrationRead {
     StringGrid rows;
     int widestRecord = 0;  // fields of the widest record, header included
+    std::string notice;    // what the officer should know of how it was read (stray quotes)
 };
 
 // Reads a migration file ("|"-delimited). Throws FileError.
@@ -31,7 +33,7 @@ MigrationRead ReadMigrationFile(const std::string& path);
 void LoadMigrationTable(StringGrid& grid, MigrationRead&& read);
 // Both steps. On any error returns false and leaves the grid as it was.
 bool LoadMigrationTable(StringGrid& grid, const std::string& path, int* widestRecord = nullptr,
-                        std::string* error = nullptr);
+                        std::string* error = nullptr, std::string* notice = nullptr);
 
 // Writes "1", "2", ... into the title row, one fixed row.
 void RenumberTitleRow(StringGrid& grid);
@@ -90,8 +92,12 @@ std::string RecordLine(const StringGrid& grid, int row, int fields);
 std::string RecordLine(const StringGrid& grid, int row, const MigrationWriteRules& rules);
 std::string HeaderLine(const MigrationWriteRules& rules, std::string_view institutionCode);
 
-// Writes the file whole (CR LF after every line, no byte-order mark)
-// through a temporary file. Throws FileError.
+// The bytes of the file, handed to `sink` a line at a time (CR LF after
+// every line, no byte-order mark).
+void WriteMigrationText(const StringGrid& grid, const MigrationWriteRules& rules, std::string_view institutionCode,
+                        const std::function<void(std::string_view)>& sink);
+std::string MigrationText(const StringGrid& grid, const MigrationWriteRules& rules, std::string_view institutionCode);
+// Writes the file whole through a temporary file. Throws FileError.
 void WriteMigrationFile(const std::string& path, const StringGrid& grid, const MigrationWriteRules& rules,
                         std::string_view institutionCode);
 

@@ -81,7 +81,10 @@ void LoadSharedSettings(const PlatformFolders& platform, SharedSettings& setting
     settings.InstitutionName = ini.ReadString(kSharedSection, "Name", "");
     settings.EmecFolder = ini.ReadString(kSharedSection, "Dir eMEC", emecDefault);
     settings.EmecFileName = ini.ReadString(kSharedSection, "Arq eMEC", "");
-    settings.FederalInstitution = ini.ReadBool(kSharedSection, "IES Federal", false);
+    const std::string federal = ini.ReadString(kSharedSection, "IES Federal", "False");
+    const std::optional<bool> isFederal = ParseBoolSetting(federal);
+    settings.FederalInstitution = isFederal.value_or(false);
+    settings.UnreadableFederal = isFederal ? std::nullopt : std::optional<std::string>(federal);
     settings.InstitutionCode = ini.ReadString(kSharedSection, "Codigo", "");
 }
 
@@ -91,7 +94,9 @@ void SaveSharedSettings(const PlatformFolders& platform, const SharedSettings& s
     if (!settings.InstitutionName.empty()) ini.WriteString(kSharedSection, "Name", settings.InstitutionName);
     if (!settings.EmecFolder.empty()) ini.WriteString(kSharedSection, "Dir eMEC", settings.EmecFolder);
     if (!settings.EmecFileName.empty()) ini.WriteString(kSharedSection, "Arq eMEC", settings.EmecFileName);
-    ini.WriteBool(kSharedSection, "IES Federal", settings.FederalInstitution);
+    // A value read as no truth value stays as the officer wrote it, unless the flag was set since.
+    if (!settings.UnreadableFederal || settings.FederalInstitution)
+        ini.WriteBool(kSharedSection, "IES Federal", settings.FederalInstitution);
     if (!settings.InstitutionCode.empty()) ini.WriteString(kSharedSection, "Codigo", settings.InstitutionCode);
     ini.UpdateFile();
 }

@@ -5,6 +5,7 @@
 // has a section of its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,8 @@ struct SharedSettings {
     std::string EmecFileName;
     std::string InstitutionCode;  // key "Codigo"
     bool FederalInstitution = false;
+    // The stored "IES Federal" text when it reads as no truth value (taken as false).
+    std::optional<std::string> UnreadableFederal;
 };
 
 // Reads section "IES". The default e-MEC folder is created even when another is configured.

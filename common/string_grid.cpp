@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <numeric>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@ namespace quiralto {
 namespace {
 
 constexpr std::size_t kChunkSize = std::size_t{8} << 20;
+constexpr std::size_t kFirstChunkSize = std::size_t{64} << 10;
 
 inline std::size_t VarintSize(std::uint32_t v) {
     std::size_t n = 1;
@@ -46,6 +48,8 @@ struct EncodedLayout {
     std::size_t total = 0;
 };
 
+// Sizes are stored in 32 bits: a row that does not fit is refused whole,
+// never cut.
 EncodedLayout Measure(std::span<const std::string_view> cells) {
     EncodedLayout layout;
     std::size_t bytes = 0;
@@ -55,6 +59,8 @@ EncodedLayout Measure(std::span<const std::string_view> cells) {
     }
     layout.total = VarintSize(static_cast<std::uint32_t>(cells.size())) +
                    VarintSize(static_cast<std::uint32_t>(layout.lengthBytes)) + layout.lengthBytes + bytes;
+    if (layout.total > 0xFFFFFFFFu || cells.size() > 0x7FFFFFFFu)
+        throw std::length_error("Uma linha da tabela passaria de 4 GB: os dados não cabem na tabela.");
     return layout;
 }
 
@@ -77,7 +83,9 @@ public:
     std::uint8_t* Allocate(std::size_t size) {
         if (size == 0) return nullptr;
         if (chunks_.empty() || used_ + size > chunkCapacity_) {
-            chunkCapacity_ = std::max(kChunkSize, size);
+            // Small grids (detail views, lists) stay small; big ones soon get big chunks.
+            const std::size_t next = chunks_.empty() ? kFirstChunkSize : std::min(kChunkSize, chunkCapacity_ * 2);
+            chunkCapacity_ = std::max(next, size);
             chunks_.emplace_back(new std::uint8_t[chunkCapacity_]);
             total_ += chunkCapacity_;
             used_ = 0;
@@ -231,6 +239,12 @@ std::size_t StringGrid::MemoryBytes() const {
 void StringGrid::CheckRow(int row) const {
     if (row < 0 || row >= RowCount())
         throw std::out_of_range("Índice de linha fora dos limites (" + std::to_string(row) + ")");
+}
+
+// Row numbers are ints.
+void StringGrid::CheckRowsFit(int added) const {
+    if (rows_.size() + static_cast<std::size_t>(added) > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        throw std::length_error("A tabela não comporta mais de 2.147.483.647 linhas.");
 }
 
 void StringGrid::CheckCol(int col) const {
@@ -392,6 +406,7 @@ void StringGrid::InsertRow(int at) { InsertRows(at, 1); }
 void StringGrid::InsertRows(int at, int count) {
     if (count <= 0) return;
     at = std::clamp(at, 0, RowCount());
+    CheckRowsFit(count);
     Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at + count - 1); });
     rows_.insert(rows_.begin() + at, static_cast<std::size_t>(count), RowRef{});
     if (row_ >= at && RowCount() > count) row_ += count;
@@ -399,12 +414,19 @@ void StringGrid::InsertRows(int at, int count) {
 }
 
 void StringGrid::AppendRow(std::span<const std::string_view> cells) {
+    // Measured first: a row that cannot be stored changes nothing.
+    const EncodedLayout layout = Measure(cells);
+    CheckRowsFit(1);
     // Widened first: the column change must not open inside the row change.
     if (static_cast<int>(cells.size()) > colCount_) SetColCount(static_cast<int>(cells.size()));
     const int at = RowCount();
     Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at); });
     rows_.push_back(RowRef{});
-    ReplaceRow(at, cells);
+    if (!cells.empty()) {
+        std::uint8_t* p = arena_->Allocate(layout.total);
+        EncodeInto(p, cells, layout);
+        rows_.back() = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
+    }
     Notify([](GridObserver& o) { o.RowsInserted(); });
 }
 

@@ -145,6 +145,7 @@ private:
     static void Decode(const RowRef& ref, std::vector<std::string_view>& out);
     void CheckRow(int row) const;
     void CheckCol(int col) const;
+    void CheckRowsFit(int added) const;
     void MaybeCompact();
 
     template <typename F> void Notify(F&& f);

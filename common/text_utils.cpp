@@ -351,11 +351,16 @@ bool IsValidUtf8(std::string_view s) {
     return true;
 }
 
+namespace {
+
+// Windows-1252 letters in 0x80..0x9F that Brazilian files use.
+const char* const k1252[32] = {
+    "€", "\xC2\x81", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "\xC2\x8D", "Ž", "\xC2\x8F",
+    "\xC2\x90", "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "\xC2\x9D", "ž", "Ÿ"};
+
+}  // namespace
+
 std::string Latin1ToUtf8(std::string_view s) {
-    // Windows-1252 letters in 0x80..0x9F that Brazilian files use.
-    static const char* const k1252[32] = {
-        "€", "\xC2\x81", "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", "\xC2\x8D", "Ž", "\xC2\x8F",
-        "\xC2\x90", "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", "\xC2\x9D", "ž", "Ÿ"};
     std::string out;
     out.reserve(s.size() + s.size() / 8);
     for (char ch : s) {
@@ -368,6 +373,35 @@ std::string Latin1ToUtf8(std::string_view s) {
             out.push_back(static_cast<char>(0xC0 | (c >> 6)));
             out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
         }
+    }
+    return out;
+}
+
+std::optional<std::string> Utf8ToLatin1(std::string_view s) {
+    if (!IsValidUtf8(s)) return std::nullopt;
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out.push_back(s[i++]);
+            continue;
+        }
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        const std::string_view character = s.substr(i, length);
+        i += length;
+        if (length == 2 && c <= 0xC3 && c >= 0xC2) {
+            const auto low = static_cast<unsigned char>(character[1]);
+            const unsigned code = ((c & 0x1Fu) << 6) | (low & 0x3Fu);
+            // 0x80..0x9F are the letters of the table above, not control characters.
+            if (code >= 0xA0) {
+                out.push_back(static_cast<char>(code));
+                continue;
+            }
+        }
+        const auto* found = std::find(std::begin(k1252), std::end(k1252), character);
+        if (found == std::end(k1252)) return std::nullopt;
+        out.push_back(static_cast<char>(0x80 + (found - std::begin(k1252))));
     }
     return out;
 }

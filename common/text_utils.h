@@ -84,5 +84,8 @@ std::string InsertAt(std::string_view text, std::string_view what, std::size_t p
 bool IsValidUtf8(std::string_view s);
 // Latin-1 (or the printable part of Windows-1252) to UTF-8.
 std::string Latin1ToUtf8(std::string_view s);
+// The way back: UTF-8 text as Windows-1252 bytes; none when a character has no
+// byte there or the text is not UTF-8.
+std::optional<std::string> Utf8ToLatin1(std::string_view s);
 
 }  // namespace quiralto

@@ -65,8 +65,12 @@ void OpeningForm::MenuCursoEmecClick() {
 }
 
 void OpeningForm::MenuSobreClick() {
-    if (web.projectPage.empty()) return;
-    if (ui.AskWithButtons("Acessar " + web.projectPage + " ?", "Sobre", {"SIM", "NÃO"}) == 0)
+    const std::string about = "Quiralto versão " + std::to_string(kOwnRelease);
+    if (web.projectPage.empty()) {
+        ui.CenteredMessage(about, "Sobre", Buttons::Ok);
+        return;
+    }
+    if (ui.AskWithButtons(about + "\rAcessar " + web.projectPage + " ?", "Sobre", {"SIM", "NÃO"}) == 0)
         ui.OpenUrl(web.projectPage);
 }
 

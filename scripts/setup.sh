@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the programs need.
+# Installs the Debian 12 packages the build, the tests and the programs need;
+# `setup.sh fuzz` also what `make fuzz` needs (clang with libFuzzer and the
+# sanitizer runtimes, llvm-cov for the coverage of the readers).
 # Runs apt-get only when something is missing (as root, or through sudo).
 set -euo pipefail
 
@@ -10,6 +12,9 @@ PACKAGES=(
     xvfb xauth fonts-dejavu-core
     ca-certificates openssl
 )
+if [[ "${1:-}" == fuzz ]]; then
+    PACKAGES+=(clang libclang-rt-14-dev llvm-14)
+fi
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

@@ -175,6 +175,10 @@ void StudentForm::BtLerArqExportClick() {
             return;
         }
         OpenMigrationFile(*path);
+    } catch (const FileError& e) {
+        // What was wrong, naming the file and the line where there is one.
+        ui.ShowMessage(std::string(kIncompatibleFile) + "\r" + e.what());
+        BtLimparClick();
     } catch (const std::exception&) {
         ui.ShowMessage(kIncompatibleFile);
         BtLimparClick();
@@ -188,6 +192,7 @@ void StudentForm::OpenMigrationFile(const std::string& path) {
         return ReadMigrationFile(path);
     }();
     if (read.rows.RowCount() == 0) throw FileError("O arquivo " + path + " está vazio.");
+    if (!read.notice.empty()) ui.ShowMessage(read.notice);
     const bool previousLayout = IsPreviousStudentLayout(read.widestRecord);
     if (previousLayout) ui.CenteredMessage(kPreviousLayout, kAviso, Buttons::Ok);
     errors.AttachErrorReport(path);

@@ -97,6 +97,8 @@ template <typename T> void Bindings::Follow(Property<T>& property, std::function
 void Bindings::Memo(MemoModel& model, QPlainTextEdit* view) { memos_.push_back(new MemoBinding(model, view, this)); }
 
 void Bindings::Label(TextProperty& text, QLabel* label) {
+    // Captions carry names and values from files.
+    label->setTextFormat(Qt::PlainText);
     Follow(text, [&text, label] { label->setText(ToQString(text.Get())); });
 }
 

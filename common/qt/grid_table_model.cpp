@@ -8,6 +8,14 @@
 
 namespace quiralto::qt {
 
+namespace {
+
+bool IsPlainAscii(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+}  // namespace
+
 GridTableModel::GridTableModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {
     Recount();
     grid_.AddObserver(this);
@@ -44,7 +52,7 @@ QVariant GridTableModel::data(const QModelIndex& index, int role) const {
         case Qt::ToolTipRole:
             if (Hint) {
                 const std::string hint = Hint(col, row);
-                if (!hint.empty()) return ToQString(hint);
+                if (!hint.empty()) return PlainMarkup(hint);
             }
             return {};
         default: return {};
@@ -73,15 +81,35 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const int col = index.column() + fixedCols_;
     const int row = index.row() + fixedRows_;
     if (row >= grid_.RowCount() || col >= grid_.ColCount()) return false;
-    const std::string text = ToStd(value.toString());
+    const QString typed = value.toString();
+    // Enter without a change leaves the cell's bytes and the table's state alone.
+    if (typed == ToQString(grid_.Cell(col, row))) return true;
+    std::string text = ToStd(typed);
+    // A file in a single-byte code page stays in it: the typed text takes its bytes.
+    if (!IsPlainAscii(text) && SingleByteText()) {
+        if (auto bytes = Utf8ToLatin1(text)) text = std::move(*bytes);
+    }
     if (Edited) Edited(col, row, text);
     else grid_.SetCell(col, row, text);
     return true;
 }
 
+bool GridTableModel::SingleByteText() const {
+    if (!singleByte_) {
+        singleByte_ = false;
+        std::vector<std::string_view> cells;
+        for (int r = 0; r < grid_.RowCount() && !*singleByte_; ++r) {
+            grid_.RowCells(r, cells);
+            singleByte_ = std::any_of(cells.begin(), cells.end(), [](std::string_view s) { return !IsValidUtf8(s); });
+        }
+    }
+    return *singleByte_;
+}
+
 // ---------------------------------------------------------------- grid notifications
 
 void GridTableModel::GridReset() {
+    singleByte_.reset();
     beginResetModel();
     Recount();
     endResetModel();

@@ -63,6 +63,10 @@ private:
     void ColumnWidthsChanged() override;
 
     void Recount();
+    // True when some cell holds bytes that are not UTF-8: the table came from
+    // a file in a single-byte code page. Worked out at the first edit that
+    // needs it, again after each reset.
+    bool SingleByteText() const;
     // Opens a row or column change, or a reset when the titles would change too.
     void BeginRowChange(bool insert, int first, int last);
     void BeginColumnChange(bool insert, int first, int last);
@@ -81,6 +85,7 @@ private:
     bool insertingRows_ = false;
     bool insertingColumns_ = false;
     int dirtyTop_ = 0, dirtyBottom_ = -1;
+    mutable std::optional<bool> singleByte_;
 };
 
 }  // namespace quiralto::qt

@@ -1,7 +1,10 @@
 #include "common/qt/grid_view.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace quiralto::qt {
 
@@ -88,6 +91,32 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 void GridView::keyPressEvent(QKeyEvent* event) {
     if (KeyPressed && KeyPressed(event)) return;
     QTableView::keyPressEvent(event);
+}
+
+bool GridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event)) return false;
+    if (QWidget* editor = indexWidget(index)) editor->installEventFilter(this);
+    return true;
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (!editor || event->type() != QEvent::KeyPress) return QTableView::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!key->matches(QKeySequence::Paste)) return QTableView::eventFilter(watched, event);
+    // A cell holds one line: a line break inside it would split the record
+    // when the file is written. One copied line (a spreadsheet adds its line
+    // end) goes into the cell; several lines are a paste into the grid.
+    QString text = QGuiApplication::clipboard()->text();
+    if (text.endsWith("\r\n")) text.chop(2);
+    else if (text.endsWith('\n') || text.endsWith('\r')) text.chop(1);
+    if (!text.contains('\n') && !text.contains('\r')) {
+        editor->insert(text);
+        return true;
+    }
+    closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    keyPressEvent(key);
+    return true;
 }
 
 void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {

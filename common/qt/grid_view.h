@@ -35,9 +35,14 @@ public:
     // Editing of a cell ended (grid coordinates).
     std::function<void(int col, int row)> EditingDone;
 
+    using QTableView::edit;
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Ctrl+V inside a cell's editor.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:

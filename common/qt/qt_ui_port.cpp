@@ -1,6 +1,7 @@
 #include "common/qt/qt_ui_port.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -20,6 +21,9 @@ namespace quiralto::qt {
 namespace {
 
 QString Text(std::string_view s) { return ToQString(DialogText(s)); }
+
+// Messages quote names and values from files: never read as markup.
+void PlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
 
 // Places a dialog over the centre of the window once it has its size.
 void CentreOver(QDialog& dialog, QWidget* window) {
@@ -50,10 +54,24 @@ QString DialogFilter(std::string_view filter) {
     return parts.join(";;");
 }
 
+QString FilterExtension(std::string_view filter, int index) {
+    const auto pieces = Split(filter, "|");
+    const std::size_t masks = static_cast<std::size_t>(index) * 2 + 1;
+    if (index < 0 || masks >= pieces.size()) return {};
+    // The first mask of the filter names the extension: "*.txt;*.csv" gives "txt", "*.*" none.
+    const std::string first(Split(pieces[masks], ";").front());
+    const std::size_t dot = first.rfind('.');
+    if (first.rfind("*.", 0) != 0 || dot + 1 >= first.size()) return {};
+    const std::string extension = first.substr(dot + 1);
+    if (extension.find_first_of("*?") != std::string::npos) return {};
+    return ToQString(extension);
+}
+
 QtUiPort::QtUiPort(QWidget* window) : window_(window) { sinceEvents_.start(); }
 
 Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) {
     QMessageBox box(QMessageBox::Information, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    PlainText(box);
     switch (buttons) {
         case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
         case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
@@ -74,11 +92,13 @@ Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption
 void QtUiPort::ShowMessage(std::string_view text) {
     const QString title = window_ ? window_->windowTitle() : QApplication::applicationDisplayName();
     QMessageBox box(QMessageBox::NoIcon, title, Text(text), QMessageBox::Ok, window_);
+    PlainText(box);
     box.exec();
 }
 
 int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, const std::vector<std::string>& buttons) {
     QMessageBox box(QMessageBox::Question, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
+    PlainText(box);
     std::vector<QAbstractButton*> added;
     for (const auto& b : buttons) added.push_back(box.addButton(ToQString(b), QMessageBox::AcceptRole));
     CentreOver(box, window_);
@@ -91,7 +111,8 @@ int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, co
 std::optional<std::string> QtUiPort::AskText(std::string_view prompt, std::string_view caption, std::string_view initial) {
     bool ok = false;
     const QString value =
-        QInputDialog::getText(window_, ToQString(caption), Text(prompt), QLineEdit::Normal, ToQString(initial), &ok);
+        QInputDialog::getText(window_, ToQString(caption), PlainMarkup(DialogText(prompt)), QLineEdit::Normal,
+                              ToQString(initial), &ok);
     if (!ok) return std::nullopt;
     return ToStd(value);
 }
@@ -112,11 +133,19 @@ std::vector<std::string> QtUiPort::OpenFiles(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> QtUiPort::SaveFile(const FileDialogRequest& request) {
-    // Qt's dialog asks before overwriting an existing file.
-    const QString path = QFileDialog::getSaveFileName(window_, ToQString(request.title),
-                                                      ToQString(WithFolder(request)), DialogFilter(request.filter));
-    if (path.isEmpty()) return std::nullopt;
-    return ToStd(path);
+    QFileDialog dialog(window_, ToQString(request.title), ToQString(WithFolder(request)), DialogFilter(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // "cursos2024" becomes "cursos2024.csv": a name without the filter's
+    // extension would be invisible to the dialogs that open it again. Qt's
+    // dialog asks before overwriting, with the extension added.
+    const auto followFilter = [&dialog, &request](const QString& chosen) {
+        const int index = static_cast<int>(dialog.nameFilters().indexOf(chosen));
+        dialog.setDefaultSuffix(FilterExtension(request.filter, std::max(index, 0)));
+    };
+    followFilter(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToStd(dialog.selectedFiles().constFirst());
 }
 
 std::optional<std::string> QtUiPort::SelectFolder(std::string_view initialFolder) {

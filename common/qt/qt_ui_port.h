@@ -39,5 +39,8 @@ private:
 
 // "Alunos|*.txt|Todos|*.*" as a Qt file-dialog filter.
 QString DialogFilter(std::string_view filter);
+// The extension a saved name gets from the filter at `index`: "txt" for
+// "Arquivo|*.txt", empty for "*.*".
+QString FilterExtension(std::string_view filter, int index);
 
 }  // namespace quiralto::qt

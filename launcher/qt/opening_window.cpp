@@ -113,7 +113,6 @@ void OpeningWindow::BuildMenu() {
     connect(start->addAction("Fechar"), &QAction::triggered, this, &QWidget::close);
     QMenu* help = menuBar()->addMenu("Ajuda");
     QAction* about = help->addAction("Sobre");
-    about->setEnabled(!form_->web.projectPage.empty());
     connect(about, &QAction::triggered, this, [this] { run_->Run([this] { form_->MenuSobreClick(); }); });
 }
 

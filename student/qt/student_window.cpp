@@ -195,7 +195,7 @@ QWidget* StudentWindow::BuildRightSide() {
     student->setFont(bold);
     bindings_->Label(f.LbAluno, student);
     // A long name and course are cut at the side's edge; the hint shows them whole.
-    f.LbAluno.Subscribe([&f, student] { student->setToolTip(qt::ToQString(f.LbAluno.Get())); });
+    f.LbAluno.Subscribe([&f, student] { student->setToolTip(qt::PlainMarkup(f.LbAluno.Get())); });
     layout->addWidget(student);
 
     tabs_ = new QTabWidget(side);  // PageControl1

@@ -97,5 +97,49 @@ TEST(CliRoundTrip, ErrorsLeaveNoOutput) {
     }
 }
 
+// A file that is not the module's (or no migration file at all) is refused
+// with what was expected, and nothing is written.
+TEST(CliRoundTrip, AFileNotOfTheModuleIsRefused) {
+    const std::string layouts = std::string(" --layouts ") + QUIRALTO_DATA_SOURCE_DIR;
+    const struct {
+        const char* module;
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {"aluno", "30|1\n31|x\n", "não é deste módulo: a primeira linha deve ser o registro 40 (cabeçalho), mas é do tipo \"30\""},
+        {"docente", "40|1\n41|x\n", "o registro 30 (cabeçalho), mas é do tipo \"40\""},
+        {"curso", "21|1\n", "o registro 20 (cabeçalho), mas é do tipo \"21\""},
+        {"laboratorio", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
+         "o registro 10 (cabeçalho), mas não é um registro de arquivo de migração"},
+        {"aluno", "|40|1\n", "o registro 40 (cabeçalho), mas é um registro sem tipo"},
+        {"aluno", "\n\r\n", "está vazio"},
+        {"aluno", "40|1\n" + std::string(1000, '|') + "\n", "a linha 2 tem mais de 1.000 campos"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("in.txt", c.input);
+        EXPECT_EQ(RunCli(std::string("roundtrip --module ") + c.module + " --ies 1" + layouts + " " +
+                             dir.File("in.txt") + " " + dir.File("out.txt"),
+                         dir),
+                  1)
+            << c.message;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt"))) << c.message;
+        const std::string err = dir.Read("stderr.txt");
+        EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    }
+}
+
+// A quote that never closes is an ordinary character, said on stderr; the
+// rest of the file reads as ever.
+TEST(CliRoundTrip, AStrayQuoteIsReadAsACharacterAndSaidSo) {
+    TempFolder dir;
+    dir.Write("in.txt", "10|1\n11|\"LAB|7|x\n12|555\n11|B|8|y\n");
+    ASSERT_EQ(RunCli("roundtrip --module laboratorio --ies 9 " + dir.File("in.txt") + " " + dir.File("out.txt"), dir), 0)
+        << dir.Read("stderr.txt");
+    EXPECT_EQ(dir.Read("out.txt"), "10|9\r\n11|\"LAB|7|x\r\n12|555\r\n11|B|8|y\r\n");
+    EXPECT_EQ(dir.Read("stderr.txt"), "quiralto-cli: aviso: O arquivo " + dir.File("in.txt") +
+                                          " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).\n");
+}
+
 }  // namespace
 }  // namespace quiralto

@@ -22,12 +22,27 @@ struct ReadingCase {
 
 class ReadingRules : public ::testing::TestWithParam<ReadingCase> {};
 
+// Every record of bytes read as a file would be, `block` bytes at a time.
+Records ReadInBlocks(const std::string& bytes, char delimiter, std::size_t block, std::string* notice = nullptr) {
+    ReaderOptions options;
+    options.blockSize = block;
+    DelimitedReader reader(MemorySource(bytes), "mem.txt", delimiter, options);
+    Records records;
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) records.emplace_back(fields.begin(), fields.end());
+    if (notice) *notice = reader.Notice();
+    return records;
+}
+
 TEST_P(ReadingRules, SplitsRecordsAndFields) {
     const auto& c = GetParam();
     EXPECT_EQ(ParseCsvText(c.text, c.delimiter), c.expected);
     // The same text read from a file gives the same records.
     testing::TempFolder dir;
     EXPECT_EQ(ReadCsvRecords(dir.Write("f.txt", c.text), c.delimiter), c.expected);
+    // And read a few bytes at a time, every record cut by the refills.
+    for (std::size_t block : {16, 17, 23})
+        EXPECT_EQ(ReadInBlocks(c.text, c.delimiter, block), c.expected) << "blocks of " << block;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"QuoteNotBeforeDelimiterIsText", "\"a\"b\",c\n", ',', {{"a\"b", "c"}}},
         ReadingCase{"BlanksAroundQuotesAreDropped", " \"a\"  ,b\n", ',', {{"a", "b"}}},
         ReadingCase{"LineBreakInsideQuotes", "\"l1\r\nl2\",x\ny\n", ',', {{"l1\r\nl2", "x"}, {"y"}}},
-        ReadingCase{"UnclosedQuoteTakesTheRest", "a,\"open\nrest", ',', {{"a", "open\nrest"}}},
+        ReadingCase{"UnclosedQuoteIsText", "a,\"open\nrest", ',', {{"a", "\"open"}, {"rest"}}},
+        ReadingCase{"QuotesAfterAnUnclosedOneCloseInTheirFirstRun", "\"a\n\"\",b\n\"\"\"x\n\"c", ',',
+                    {{"\"a"}, {"", "b"}, {"\"\"\"x"}, {"\"c"}}},
+        ReadingCase{"QuoteClosedByTheEndOfTheText", "a,\"b\nc\"  ", ',', {{"a", "b\nc"}}},
         ReadingCase{"EmptyQuotedField", "\"\",x\n", ',', {{"", "x"}}},
         ReadingCase{"LastLineWithoutLineEnd", "1,2\n3,4", ',', {{"1", "2"}, {"3", "4"}}},
         ReadingCase{"EmptyText", "", ',', {}}),
@@ -76,6 +94,8 @@ TEST_P(Encodings, AreSettledBeforeSplitting) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0][0], GetParam().expectedFirstField);
     EXPECT_EQ(records[1], (CsvRecord{"42", "x"}));
+    // Converted a block at a time: characters and surrogate pairs cut by the blocks come out whole.
+    for (std::size_t block : {16, 17}) EXPECT_EQ(ReadInBlocks(GetParam().bytes, '|', block), records);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +105,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"Utf16BeWithMark", Utf16(u"JOÃO|1\r\n42|x", true, true), "JOÃO"},
                       EncodingCase{"Utf16LeWithoutMark", Utf16(u"41|1\r\n42|x", false, false), "41"},
                       EncodingCase{"Utf16BeWithoutMark", Utf16(u"41|1\r\n42|x", true, false), "41"},
-                      EncodingCase{"SingleByteKeptByteForByte", "JO\xC3O|1\r\n42|x", "JO\xC3O"}),
+                      EncodingCase{"SingleByteKeptByteForByte", "JO\xC3O|1\r\n42|x", "JO\xC3O"},
+                      EncodingCase{"Utf16SurrogatePairs", Utf16(u"\U0001F600\U0001F601\U0001F602|1\r\n42|x", false, true),
+                                   "\U0001F600\U0001F601\U0001F602"},
+                      EncodingCase{"Utf16LoneSurrogates", Utf16(std::u16string{u'a', 0xD800, u'b', 0xDC00} + u"|1\r\n42|x", true, true),
+                                   "a\uFFFDb\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DelimitedReader, RecordsSpanningReadBlocksAreWhole) {
@@ -131,6 +155,91 @@ TEST(DelimitedReader, PlainLinesAcrossReadBlocksWithEveryLineEnd) {
         ++count;
     }
     EXPECT_EQ(count, lines);
+}
+
+// Records no census layout comes near are refused whole, naming the file and
+// the line, wherever the read blocks cut them.
+TEST(DelimitedReader, RecordsFarWiderThanAnyLayoutAreRefusedNamingTheLine) {
+    const std::string mb(std::size_t{1} << 20, 'a');
+    const struct {
+        const char* name;
+        std::string text;
+        const char* message;  // empty: read whole
+    } cases[] = {
+        {"ThousandFields", "1|2\n" + std::string(999, '|') + "\n", ""},
+        {"ThousandAndOneFields", "1|2\n\n" + std::string(1000, '|') + "\n", "a linha 3 tem mais de 1.000 campos"},
+        {"ThousandAndOneQuotedFields", "1\r\n\"a\"" + std::string(1000, '|') + "\n",
+         "a linha 2 tem mais de 1.000 campos"},
+        {"OneMegabyte", "1\n" + mb + "\r\n2\n", ""},
+        {"OneMegabyteAndOneByte", "1\n" + mb + "b\r\n2\n", "a linha 2 passa de 1 MB"},
+        {"LastLineWithoutLineEnd", "1\n2\r3\r\n" + mb + "b", "a linha 4 passa de 1 MB"},
+        {"QuotedFieldClosedTooFar", "1\n\"" + mb + "\n\"|x\n", "a linha 2 passa de 1 MB"},
+        {"ManyShortLinesAfterALongQuotedOne", "1|\"x\n" + mb + "\"\n2\n3\n", "a linha 1 passa de 1 MB"},
+    };
+    testing::TempFolder dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.Write(std::string(c.name) + ".txt", c.text);
+        for (std::size_t block : {std::size_t{4} << 20, std::size_t{4096}, std::size_t{1000}}) {
+            ReaderOptions options;
+            options.blockSize = block;
+            try {
+                DelimitedReader reader(path, '|', options);
+                std::vector<std::string_view> fields;
+                while (reader.Next(fields)) {
+                }
+                EXPECT_STREQ(c.message, "") << c.name << ": read whole";
+            } catch (const FileError& e) {
+                const std::string what = e.what();
+                EXPECT_NE(std::string(c.message), "") << c.name << ": " << what;
+                EXPECT_NE(what.find("O arquivo " + path + " não foi lido: " + c.message), std::string::npos)
+                    << c.name << " in blocks of " << block << ": " << what;
+            }
+        }
+    }
+}
+
+// A stray quote in a big file is found to be unclosed without the rest of the
+// file held in memory, and is read as a character; a later quote too.
+TEST(DelimitedReader, AStrayQuoteInABigFileIsReadAsACharacterAndSaidSo) {
+    std::string text = "40|1\r\n41|\"NOME|12345678909\r\n";
+    int lines = 2;
+    while (text.size() < (std::size_t{9} << 20)) {
+        text += "42|" + std::to_string(lines) + "|\"x\r\n";
+        ++lines;
+    }
+    testing::TempFolder dir;
+    DelimitedReader reader(dir.Write("big.txt", text), '|');
+    std::vector<std::string_view> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_EQ(CsvRecord(fields.begin(), fields.end()), (CsvRecord{"41", "\"NOME", "12345678909"}));
+    EXPECT_EQ(reader.Line(), 2u);
+    int count = 2;
+    while (reader.Next(fields)) {
+        ++count;
+        ASSERT_EQ(fields.size(), 3u) << "line " << count;
+        ASSERT_EQ(fields[2], "\"x");
+        ASSERT_EQ(reader.Line(), static_cast<std::uint64_t>(count));
+    }
+    EXPECT_EQ(count, lines);
+    const std::string notice = reader.Notice();
+    EXPECT_NE(notice.find("tem aspas que nunca se fecham, lidas como caracteres comuns (linhas 2, 3, 4"),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find(" e mais " ), std::string::npos) << notice;
+}
+
+// An endless source (a device) ends in the message for a record too long,
+// not in memory exhaustion.
+TEST(DelimitedReader, AnEndlessDeviceIsRefused) {
+    try {
+        ReadCsvRecords("/dev/zero", '|');
+        FAIL() << "read whole";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("O arquivo /dev/zero não foi lido: a linha 1 passa de 1 MB"),
+                  std::string::npos)
+            << e.what();
+    }
 }
 
 TEST(DelimitedReader, MissingFileIsReportedInPortuguese) {

@@ -187,6 +187,31 @@ TEST(UpgradeLegacyTeacherTable, InsertsField15AndFixesFlags) {
     EXPECT_EQ(trimmed.Cell(24, 2), "1");
 }
 
+// A narrow file upgrades like any other: the fields it lacks are empty.
+TEST(UpgradeLegacyTeacherTable, NarrowTablesUpgradeLikeAnyOther) {
+    const struct {
+        const char* name;
+        int fields;
+    } cases[] = {{"TwelveFields", 12}, {"FourteenFields", 14}, {"FifteenFields", 15}, {"SixteenFields", 16}};
+    for (const auto& c : cases) {
+        TempFolder dir;
+        StringGrid g = Load(dir, "30|1\n" + Record("31", c.fields, {{12, "1"}}) + "\n32|555\n");
+        ASSERT_NO_THROW(UpgradeLegacyTeacherTable(g, true)) << c.name;
+        EXPECT_EQ(g.Cell(15, 1), "0") << c.name;
+        EXPECT_EQ(g.Cell(12, 1), "1") << c.name;
+        EXPECT_EQ(g.Cell(16, 1), c.fields >= 15 ? "f15" : "") << c.name;
+        EXPECT_EQ(g.Cell(2, 2), "555") << c.name;
+        EXPECT_EQ(g.Cell(g.ColCount() - 1, 0), std::to_string(g.ColCount() - 1)) << c.name;
+        // Written with 17 fields: the old ones in their new places, empty where the record had none.
+        std::string expected = "31";
+        for (int k = 2; k <= 17; ++k) {
+            const int old = k < 15 ? k : k - 1;
+            expected += "|" + (k == 15 ? "0" : k == 12 ? "1" : old <= c.fields ? "f" + std::to_string(old) : "");
+        }
+        EXPECT_EQ(RecordLine(g, 1, 17), expected) << c.name;
+    }
+}
+
 TEST(FillLaboratoryCodes, EmptyField3OfLaboratoriesOnly) {
     TempFolder dir;
     StringGrid g = Load(dir, "10|1\n11|LAB||x\n12|55\n11|LAB2|7|y\n");

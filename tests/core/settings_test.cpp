@@ -30,18 +30,25 @@ TEST(Settings, FreshAccountGetsDefaultsAndTheFileAppearsAtSave) {
     EXPECT_EQ(text, "[IES]\nDir eMEC=" + s.EmecFolder + "\nIES Federal=0\n");
 }
 
-TEST(Settings, FederalFlagIsReadFromManySpellings) {
+TEST(Settings, FederalFlagIsReadFromManySpellingsAndAnUnreadableOneIsKept) {
     const struct {
         const char* text;
         bool federal;
-    } cases[] = {{"-1", true}, {"1", true}, {"0", false}, {"True", true}, {"TRUE", true},
-                 {"false", false}, {"7", true}, {"talvez", false}};
+        const char* written;  // at the next save
+    } cases[] = {{"-1", true, "-1"},        {"1", true, "-1"},      {"0", false, "0"},
+                 {"True", true, "-1"},      {"TRUE", true, "-1"},   {"false", false, "0"},
+                 {"7", true, "-1"},         {"Sim", true, "-1"},    {"sim", true, "-1"},
+                 {"Não", false, "0"},       {"NAO", false, "0"},    {"talvez", false, "talvez"},
+                 {"", false, ""}};
     for (const auto& c : cases) {
         Fixture f;
         f.home.Write("Documentos/Quiralto/config.ini", std::string("[IES]\r\nIES Federal=") + c.text + "\r\n");
         SharedSettings s;
         LoadSharedSettings(f.folders, s);
         EXPECT_EQ(s.FederalInstitution, c.federal) << c.text;
+        SaveSharedSettings(f.folders, s);
+        const std::string text = testing::ReadAll(SettingsFilePath(f.folders));
+        EXPECT_NE(text.find(std::string("IES Federal=") + c.written + "\r\n"), std::string::npos) << c.text;
     }
 }
 
@@ -63,6 +70,44 @@ TEST(Settings, SaveKeepsWhatItDoesNotWrite) {
                     "Chave Extra=valor\r\nDir eMEC=" + s.EmecFolder + "\r\nArq eMEC=cursos 2024.csv\r\n\r\n"
                     "[Docente]\r\nMigracao=/x\r\n");
     EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), std::string::npos);
+}
+
+// Reading and writing agree: a file means after a save what it meant before.
+TEST(Settings, ASaveNeverChangesWhatTheFileMeans) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string code;  // "Codigo" of section "IES" before and after a save
+    } cases[] = {
+        {"NoMark", "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"OneMark", bom + "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"TwoMarks", bom + bom + "[IES]\r\nCodigo=9999\r\n", "9999"},
+        {"MarkBeforeAKey", bom + bom + "Codigo=1\n[IES]\nCodigo=9999\n", "9999"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string path = dir.Write("config.ini", c.text);
+        IniFile before(path);
+        EXPECT_EQ(before.ReadString("IES", "Codigo", ""), c.code) << c.name;
+        before.WriteString("Aluno", "Top", "10");
+        before.UpdateFile();
+        EXPECT_EQ(IniFile(path).ReadString("IES", "Codigo", ""), c.code) << c.name;
+        EXPECT_EQ(dir.Read("config.ini").rfind(bom, 0), std::string::npos) << c.name;
+    }
+}
+
+// A value is one line: a line break in it (a folder's name may hold one)
+// never becomes a key or a section of its own.
+TEST(Settings, AValueWithLineBreaksStaysOneValue) {
+    TempFolder dir;
+    const std::string path = dir.Write("config.ini", "[IES]\nCodigo=584\n");
+    IniFile ini(path);
+    ini.WriteString("Aluno", "Migracao", "/pasta\r\n[IES]\nCodigo=1");
+    ini.UpdateFile();
+    const IniFile after(path);
+    EXPECT_EQ(after.ReadString("IES", "Codigo", ""), "584");
+    EXPECT_EQ(after.ReadString("Aluno", "Migracao", ""), "/pasta  [IES] Codigo=1");
 }
 
 TEST(Settings, AFileThatCannotBeReadIsNotWrittenOver) {

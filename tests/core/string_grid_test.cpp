@@ -1,6 +1,10 @@
 #include "common/string_grid.h"
 
+#include <sys/mman.h>
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace quiralto {
 namespace {
@@ -113,6 +117,30 @@ TEST(StringGrid, AppendingAWiderRowAnnouncesTheColumnsBeforeTheRow) {
     g.AppendRow({"a", "b", "c"});
     EXPECT_EQ(rec.events, (std::vector<std::string>{"insert columns 1-2", "columns inserted", "insert 1-1"}));
     EXPECT_EQ(g.RowStrings(1), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// Row sizes are kept in 32 bits: a row past 4 GB is refused whole, never
+// cut. The cells are views of one gigabyte of address space that is never
+// touched, so the test needs no memory.
+TEST(StringGrid, ARowPastFourGigabytesIsRefusedWhole) {
+    constexpr std::size_t kGigabyte = std::size_t{1} << 30;
+    void* space = ::mmap(nullptr, kGigabyte, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(space, MAP_FAILED);
+    const std::string_view gigabyte(static_cast<const char*>(space), kGigabyte);
+    const std::vector<std::string_view> over{"41", gigabyte, gigabyte, gigabyte, gigabyte};
+
+    StringGrid g = Rows({{"40", "1", "", "", ""}, {"41", "a"}});
+    EXPECT_THROW(g.AppendRow(over), std::length_error);
+    EXPECT_THROW(g.SetRowCells(1, over), std::length_error);
+    EXPECT_EQ(g.RowCount(), 2);
+    EXPECT_EQ(g.ColCount(), 5);
+    EXPECT_EQ(g.RowStrings(1), (std::vector<std::string>{"41", "a", "", "", ""}));
+    try {
+        g.AppendRow(over);
+    } catch (const std::length_error& e) {
+        EXPECT_NE(std::string(e.what()).find("passaria de 4 GB"), std::string::npos) << e.what();
+    }
+    ::munmap(space, kGigabyte);
 }
 
 }  // namespace

@@ -88,5 +88,14 @@ TEST(Encoding, Utf8CheckAndLatin1) {
     EXPECT_EQ(Latin1ToUtf8("JO\xC3O \x80"), "JOÃO €");
 }
 
+TEST(Encoding, EveryByteComesBackFromUtf8AndOtherLettersHaveNone) {
+    std::string everyByte;
+    for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));
+    EXPECT_EQ(Utf8ToLatin1(Latin1ToUtf8(everyByte)), everyByte);
+    EXPECT_EQ(Utf8ToLatin1("CONCEIÇÃO – “SÁ”"), "CONCEI\xC7\xC3O \x96 \x93S\xC1\x94");
+    EXPECT_EQ(Utf8ToLatin1("Ő"), std::nullopt);
+    EXPECT_EQ(Utf8ToLatin1("JO\xC3O"), std::nullopt);  // not UTF-8
+}
+
 }  // namespace
 }  // namespace quiralto

@@ -144,15 +144,23 @@ TEST_F(OpeningFormTest, InstallFolderIsTheFirstEntryNamingTheSuiteInAnyCase) {
     EXPECT_EQ(FindInstallLocation({{"Outro Programa", "C:\\Outro"}}), "");
 }
 
-TEST_F(OpeningFormTest, AboutAsksWithItsOwnButtonsAndOpensTheProjectPageOnSim) {
+TEST_F(OpeningFormTest, AboutShowsTheVersionAndOffersTheProjectPageOnlyWhenThereIsOne) {
     ui.buttonAnswers = {1, 0};
     form.MenuSobreClick();
     EXPECT_TRUE(ui.openedUrls.empty());
     form.MenuSobreClick();
     EXPECT_EQ(ui.openedUrls, std::vector<std::string>{"https://projeto.exemplo.br/"});
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].text, "Acessar https://projeto.exemplo.br/ ?");
+    EXPECT_EQ(ui.shown[0].text, "Quiralto versão 11\rAcessar https://projeto.exemplo.br/ ?");
     EXPECT_EQ(ui.shown[0].caption, "Sobre");
+
+    ScriptedUi noPage;
+    OpeningForm withoutPage{noPage, folders, platform, {}};
+    withoutPage.MenuSobreClick();
+    ASSERT_EQ(noPage.shown.size(), 1u);
+    EXPECT_EQ(noPage.shown[0].text, "Quiralto versão 11");
+    EXPECT_EQ(noPage.shown[0].caption, "Sobre");
+    EXPECT_TRUE(noPage.openedUrls.empty());
 
     form.Image1Click();
     EXPECT_EQ(ui.openedUrls.back(), "https://ies.exemplo.br/");

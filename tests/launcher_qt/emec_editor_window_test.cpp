@@ -1,5 +1,7 @@
 #include "launcher/qt/emec_editor_window.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -59,6 +61,43 @@ TEST_F(EmecEditorWindowTest, CtrlVInTheGridPastesAndCleansLikeColarThenDepurar) 
     EXPECT_EQ(window.Grid()->findChild<QLineEdit*>(), nullptr);  // no cell editor took the keys
     EXPECT_TRUE(depurar->isEnabled());
     EXPECT_TRUE(ui.shown.empty());
+}
+
+TEST_F(EmecEditorWindowTest, CtrlVInACellEditorPastesOneLineIntoTheCellAndAPageIntoTheGrid) {
+    QTest::mouseClick(Button(window, "Colar"), Qt::LeftButton);
+    const auto editCourseName = [&] {
+        window.Grid()->setFocus();
+        window.Grid()->setCurrentIndex(window.Grid()->Model().IndexOf(3, 1));
+        window.Grid()->edit(window.Grid()->currentIndex());
+        auto* editor = window.Grid()->findChild<QLineEdit*>();
+        EXPECT_NE(editor, nullptr);
+        if (editor) editor->selectAll();
+        return editor;
+    };
+
+    QGuiApplication::clipboard()->setText("MEDICINA VETERINÁRIA\r\n");
+    QLineEdit* editor = editCourseName();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the editor commits once its key has been handled
+    EXPECT_EQ(window.Form().SGMec.Cell(3, 1), "MEDICINA VETERINÁRIA");
+
+    // The copied page: the cell keeps its text and the grid is pasted as Ctrl+V on the grid pastes.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(kCopiedEmecPage));
+    ScriptedUi referenceUi;
+    referenceUi.clipboard = ui.clipboard;
+    EmecEditorForm reference(referenceUi, shared, kCampi);
+    reference.Button3Click();
+    reference.Button4Click();
+    editor = editCourseName();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    const StringGrid& grid = window.Form().SGMec;
+    ASSERT_EQ(grid.RowCount(), reference.SGMec.RowCount());
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c) EXPECT_EQ(grid.Cell(c, r), reference.SGMec.Cell(c, r));
+    EXPECT_NE(grid.Cell(3, 1), "MEDICINA VETERINÁRIA");
 }
 
 TEST_F(EmecEditorWindowTest, ClosingWithAnUnsavedPasteAsksFirst) {

@@ -310,9 +310,26 @@ TEST_F(StudentFormTest, ACurrentLayoutFileIsNotAdjusted) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
+// A nickname opened with a quote that never closes: the file reads as it
+// stands, and the officer is told where.
+TEST_F(StudentFormTest, AStrayQuoteIsReadAsACharacterAndTheOfficerIsTold) {
+    std::string text = TwoStudents();
+    text.replace(text.find("ANA SILVA"), 9, "\"ANA\" SILVA");
+    const std::string path = OfferFile("alunos.txt", text);
+    form.MigrationSaved = true;
+    form.BtLerArqExportClick();
+    EXPECT_EQ(form.sgAlunoAtual.Cell(3, 1), "\"ANA\" SILVA");
+    EXPECT_EQ(form.sgAlunoAtual.Cell(3, 3), "BRUNO COSTA");
+    EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].text, "O arquivo " + path + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).");
+    EXPECT_EQ(ui.shown[0].kind, Shown::Plain);
+}
+
 struct BadFileCase {
     const char* name;
     std::optional<std::string> content;  // none: the file does not exist
+    const char* reason;                  // on the line after "Arquivo imcompatível!"; ARQUIVO: the file
 };
 
 class BadFileTest : public StudentFormTest, public ::testing::WithParamInterface<BadFileCase> {};
@@ -327,7 +344,9 @@ TEST_P(BadFileTest, AFileThatCannotBeReadKeepsEverythingUntilTheOfficerClears) {
     form.BtLerArqExportClick();
 
     ASSERT_GE(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0].text, "Arquivo imcompatível!");
+    std::string reason = GetParam().reason;
+    reason.replace(reason.find("ARQUIVO"), 7, path);
+    EXPECT_EQ(ui.shown[0].text, "Arquivo imcompatível!\r" + reason);
     EXPECT_EQ(ui.shown[0].kind, Shown::Plain);
     EXPECT_EQ(ui.shown[1].text, "Deseja apagar todos os dados!");
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
@@ -337,8 +356,14 @@ TEST_P(BadFileTest, AFileThatCannotBeReadKeepsEverythingUntilTheOfficerClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
-                         ::testing::Values(BadFileCase{"Missing", std::nullopt}, BadFileCase{"Empty", ""},
-                                           BadFileCase{"OnlyEmptyLines", "\r\n\r\n"}),
+                         ::testing::Values(
+                             BadFileCase{"Missing", std::nullopt, "Não foi possível abrir o arquivo ARQUIVO"
+                                                                  " (o arquivo ou a pasta não existe)."},
+                             BadFileCase{"Empty", "", "O arquivo ARQUIVO está vazio."},
+                             BadFileCase{"OnlyEmptyLines", "\r\n\r\n", "O arquivo ARQUIVO está vazio."},
+                             BadFileCase{"FarWiderThanAnyLayout", "40|1\r\n41|a\r\n" + std::string(1000, '|'),
+                                         "O arquivo ARQUIVO não foi lido: a linha 3 tem mais de 1.000 "
+                                         "campos, muito além de qualquer leiaute do Censo."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentFormTest, AFileThatCannotBeReadIsClearedWhenTheOfficerSaysSo) {

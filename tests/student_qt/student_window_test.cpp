@@ -5,11 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/qt/qt_ui_port.h"
 #include "student/qt/detail_page.h"
 #include "student/qt/student_window.h"
 #include "tests/support/scripted_ui.h"
@@ -42,9 +45,9 @@ protected:
     StudentWindowTest() { home.Write("Documentos/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n"); }
 
     // Shows the window and opens a two-student file through its button.
-    void ShowAndOpen(StudentWindow& window) {
+    void ShowAndOpen(StudentWindow& window, const std::string& secondName = "BRUNO COSTA") {
         const std::string file = "40|1234\r\n" + Rec("41", {{3, "ANA SILVA"}}) + "\r\n" + Rec("42", {{2, "RA1"}}) +
-                                 "\r\n" + Rec("41", {{3, "BRUNO COSTA"}, {4, "98765432100"}}) + "\r\n" +
+                                 "\r\n" + Rec("41", {{3, secondName}, {4, "98765432100"}}) + "\r\n" +
                                  Rec("42", {{2, "RA2"}, {7, "2"}}) + "\r\n";
         ui.openFiles.push_back(home.Write("alunos.txt", file));
         window.show();
@@ -129,6 +132,41 @@ TEST_F(StudentWindowTest, AClickOnARowFillsBothDetailGrids) {
     EXPECT_EQ(Text(window.Details()->Part2()->model(), 6, 2), "2-Cursando");
     EXPECT_TRUE(window.findChild<QLabel*>("LbAluno")->text().startsWith("Aluno(a): BRUNO COSTA - ("));
     EXPECT_EQ(window.Form().lookup.CurrentStudentRow, 3);
+}
+
+// A name holding markup shows as the text it is: in the label, its hint, the
+// detail grid's hint and a message box.
+TEST_F(StudentWindowTest, FileContentIsShownAsPlainTextEverywhere) {
+    const std::string markup = "<b style='color:red;font-size:40px'>BRUNO</b><img src='file:///etc/x.png'>";
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window, markup);
+    qt::GridView* grid = window.MainGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(2, 2)).center());
+    QApplication::processEvents();
+
+    auto* student = window.findChild<QLabel*>("LbAluno");
+    EXPECT_EQ(student->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(student->text().contains(QString::fromStdString(markup)));
+    // Hints take markup on a guess: the text comes escaped.
+    EXPECT_TRUE(student->toolTip().contains("&lt;b style="));
+    EXPECT_FALSE(student->toolTip().contains("<b "));
+    const QVariant hint = window.Details()->Part1()->model()->index(2, 2).data(Qt::ToolTipRole);
+    EXPECT_TRUE(hint.toString().contains("&lt;img src="));
+    EXPECT_FALSE(hint.toString().contains("<img "));
+    for (auto* label : window.findChildren<QLabel*>()) {
+        if (label->text().contains("BRUNO")) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+    }
+
+    qt::QtUiPort port(&window);
+    Qt::TextFormat shown = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->textFormat();
+            box->accept();
+        }
+    });
+    port.ShowMessage(markup);
+    EXPECT_EQ(shown, Qt::PlainText);
 }
 
 TEST_F(StudentWindowTest, ClosingWithUnsavedDataAsksAndCancelKeepsTheWindow) {

@@ -30,9 +30,11 @@ private:
     std::vector<std::string> args_;
 };
 
-// The table a program holds after opening the migration file at `path`;
-// `widest` (may be null) gets the field count of its widest record.
-StringGrid OpenTable(const std::string& path, int* widest = nullptr);
+// The table a program holds after opening the migration file at `path`,
+// whose first record must be the module's header (`headerType`: "40", "30",
+// "20" or "10"); `widest` (may be null) gets the field count of its widest
+// record. How stray quotes were read is said on stderr.
+StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest = nullptr);
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);

@@ -2,6 +2,7 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <new>
 
 #include "tools/cli/cli.h"
 
@@ -90,6 +91,8 @@ int main(int argc, char** argv) {
         return it->second.run(Arguments(std::move(args)));
     } catch (const CliError& e) {
         std::cerr << "quiralto-cli: " << e.message << "\n";
+    } catch (const std::bad_alloc&) {
+        std::cerr << "quiralto-cli: memória insuficiente para concluir o comando\n";
     } catch (const std::exception& e) {
         std::cerr << "quiralto-cli: " << e.what() << "\n";
     }

@@ -1,5 +1,8 @@
 // Opening a migration file as the programs' open handlers do, shared by the
 // commands.
+#include <algorithm>
+#include <iostream>
+
 #include "common/file_io.h"
 #include "common/layout_table.h"
 #include "common/migration_table.h"
@@ -9,9 +12,21 @@
 
 namespace quiralto::cli {
 
-StringGrid OpenTable(const std::string& path, int* widest) {
+StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest) {
     MigrationRead read = ReadMigrationFile(path);
     if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + path + " está vazio"};
+    // A script fed the wrong file must not get a "converted" one back.
+    const std::string_view first = read.rows.Cell(1, 0);
+    if (first != headerType) {
+        const bool typeLike = !first.empty() && first.size() <= 8 &&
+                              std::all_of(first.begin(), first.end(), [](char c) { return c > ' ' && c < 127; });
+        throw CliError{"o arquivo " + path + " não é deste módulo: a primeira linha deve ser o registro " +
+                       std::string(headerType) + " (cabeçalho), mas " +
+                       (first.empty()  ? std::string("é um registro sem tipo")
+                        : typeLike     ? "é do tipo \"" + std::string(first) + "\""
+                                       : std::string("não é um registro de arquivo de migração"))};
+    }
+    if (!read.notice.empty()) std::cerr << "quiralto-cli: aviso: " << read.notice << "\n";
     if (widest) *widest = read.widestRecord;
     StringGrid table;
     LoadMigrationTable(table, std::move(read));
@@ -20,7 +35,7 @@ StringGrid OpenTable(const std::string& path, int* widest) {
 
 StringGrid OpenStudentTable(const std::string& path, bool federal) {
     int widest = 0;
-    StringGrid table = OpenTable(path, &widest);
+    StringGrid table = OpenTable(path, "40", &widest);
     if (IsPreviousStudentLayout(widest)) AdjustPreviousLayout(table, federal);
     if (table.Cell(1, 0) == "40") RenumberTitleRow(table);
     return table;

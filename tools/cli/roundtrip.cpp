@@ -15,8 +15,11 @@ const char* const kRoundTripHelp =
     "            ENTRADA SAÍDA\n"
     "      Abre ENTRADA como o módulo abre (ajuste do leiaute anterior de alunos, inclusão do\n"
     "      campo 15 em docentes antigos, código 0 em laboratórios) e grava SAÍDA como o módulo\n"
-    "      salva: cabeçalho com o CÓDIGO da IES e cada registro com o número de campos do seu\n"
-    "      leiaute. --federal: a IES é federal (ajuste de arquivos de alunos do leiaute anterior).\n"
+    "      salva: cabeçalho com o CÓDIGO da IES; registros de alunos, docentes e cursos com o\n"
+    "      número de campos do seu leiaute e linhas de outros tipos só com o tipo; em\n"
+    "      laboratórios, registros 11 com todas as colunas lidas e os demais (12) com dois campos.\n"
+    "      A primeira linha de ENTRADA deve ser o cabeçalho do módulo (40, 30, 20 ou 10).\n"
+    "      --federal: a IES é federal (ajuste de arquivos de alunos do leiaute anterior).\n"
     "      --layouts: pasta dos arquivos de leiaute (padrão: os dados instalados).\n"
     "      Em caso de erro, SAÍDA não é criada e o código de saída é 1.\n";
 
@@ -38,15 +41,15 @@ int RoundTrip(Arguments args) {
     } else if (module == "docente") {
         const int f31 = LayoutFields(layouts, kLayoutTeacher31);
         const int f32 = LayoutFields(layouts, kLayoutTeacher32);
-        StringGrid grid = OpenTable(input);
+        StringGrid grid = OpenTable(input, "30");
         if (grid.ColCount() <= kLegacyTeacherMaxColumns) UpgradeLegacyTeacherTable(grid, false);
         WriteMigrationFile(output, grid, TeacherWriteRules(f31, f32), code);
     } else if (module == "curso") {
         const int f21 = LayoutFields(layouts, kLayoutCourse21);
-        StringGrid grid = OpenTable(input);
+        StringGrid grid = OpenTable(input, "20");
         WriteMigrationFile(output, grid, CourseWriteRules(f21), code);
     } else if (module == "laboratorio") {
-        StringGrid grid = OpenTable(input);
+        StringGrid grid = OpenTable(input, "10");
         FillLaboratoryCodes(grid);
         WriteMigrationFile(output, grid, LaboratoryWriteRules(), code);
     } else {

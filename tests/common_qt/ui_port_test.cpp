@@ -1,0 +1,66 @@
+// The desktop's dialogs as the handlers see them through the UiPort.
+#include "common/qt/qt_ui_port.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace quiralto::qt {
+namespace {
+
+using quiralto::testing::TempFolder;
+
+TEST(FilterExtensionTest, TheFirstMaskOfTheChosenFilterNamesTheExtension) {
+    const struct {
+        const char* filter;
+        int index;
+        const char* extension;
+    } cases[] = {
+        {"Arquivo|*.txt", 0, "txt"},
+        {"Dados|*.csv;*.txt", 0, "csv"},
+        {"Texto|*.txt|Planilha|*.csv", 1, "csv"},
+        {"Todos|*.*", 0, ""},
+        {"Relatório|*Relatorio_erros*.txt", 0, ""},  // a pattern, not an extension
+        {"Arquivo|*.txt", 3, ""},
+        {"", 0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FilterExtension(c.filter, c.index).toStdString(), c.extension) << c.filter << " " << c.index;
+}
+
+// The officer types a name into the save dialog and presses Save.
+std::optional<std::string> SaveAs(const std::string& folder, const char* filter, const QString& typed) {
+    QtUiPort ui(nullptr);
+    QTimer::singleShot(0, [typed] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(typed);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    return ui.SaveFile({"Salvar", filter, folder, ""});
+}
+
+TEST(SaveDialogTest, ANameWithoutExtensionGetsTheFiltersOne) {
+    TempFolder folder;
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {"CSV|*.csv", "cursos2024", "cursos2024.csv"},
+        {"CSV|*.csv", "cursos2024.csv", "cursos2024.csv"},
+        {"Arquivo|*.txt", "alunos.v2.txt", "alunos.v2.txt"},
+        {"Todos|*.*", "sem_extensao", "sem_extensao"},
+    };
+    for (const auto& c : cases) {
+        const auto path = SaveAs(folder.Path(), c.filter, c.typed);
+        ASSERT_TRUE(path.has_value()) << c.typed;
+        EXPECT_EQ(*path, folder.File(c.saved)) << c.typed;
+    }
+}
+
+}  // namespace
+}  // namespace quiralto::qt
