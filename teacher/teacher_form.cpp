@@ -75,13 +75,8 @@ void TeacherForm::BeforeOpenDialog() {
 }
 
 bool TeacherForm::OpenOtherKind(const std::string& path) {
-    // Another module's file, or one cut off, never replaces the table: the officer is told why.
-    try {
-        CheckTeacherFile(path);
-    } catch (const FileError& e) {
-        ui.ShowMessage(e.what());
-        return true;
-    }
+    // Another module's file, or one cut off, never replaces the table: the open fails saying why.
+    CheckTeacherFile(path);
     return false;
 }
 

@@ -54,6 +54,7 @@ inline constexpr ModuleProfile kTeacherProfile{
     .readFailed = {"Erro: BtLerCursosClick", ""},
     .openFailed = {"Erro: BtLerCursosClick", ""},
     .clearAfterFailedOpen = false,
+    .openFailureSaysWhy = true,
     .withoutLayouts = WithoutLayouts::StopStartUp,
     .errorsFolder = ErrorsFolderUse::Stored,
     .foundRecordsFile = FoundRecordsFile::Named,
