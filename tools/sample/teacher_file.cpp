@@ -2,12 +2,12 @@
 // record 32 for each course the teacher works in. The previous year's layout
 // lacks field 15 (monocular vision): its records 31 have 37 fields, the
 // fields from 16 on one place to the left.
-#include "generators.hpp"
-#include "people.hpp"
-#include "record.hpp"
-
 #include <algorithm>
 #include <array>
+
+#include "tools/sample/generators.h"
+#include "tools/sample/people.h"
+#include "tools/sample/record.h"
 
 namespace quiralto::sample {
 
@@ -20,13 +20,15 @@ constexpr int legacyMissingField = 15;
 class TeacherFileWriter {
 public:
     TeacherFileWriter(OutputFile& out, const Institution& institution)
-        : out_(out), options_(institution.options), places_(institution.places), courses_(institution.courses),
-          random_(options_.seed, Stream::Teachers), staffNumbers_(random_, 1'000'000, 9'000'000), cpfs_(random_)
-    {
-    }
+        : out_(out),
+          options_(institution.options),
+          places_(institution.places),
+          courses_(institution.courses),
+          random_(options_.seed, Stream::Teachers),
+          staffNumbers_(random_, 1'000'000, 9'000'000),
+          cpfs_(random_) {}
 
-    void write()
-    {
+    void write() {
         out_.writeLine("30|" + options_.institution);
         for (std::size_t i = 0; i < options_.count; ++i) {
             writeTeacher(i);
@@ -35,8 +37,7 @@ public:
     }
 
 private:
-    void writeTeacher(std::size_t index)
-    {
+    void writeTeacher(std::size_t index) {
         record_.start("31", teacherFields);
         record_.setNumber(2, staffNumbers_.at(index), 7);
         fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index));
@@ -48,25 +49,21 @@ private:
         const bool inExercise = situation == "1";
         record_.setFlag(25, inExercise);
         record_.set(26, choose<std::string_view>(random_, {{"1", 70}, {"2", 10}, {"3", 12}, {"4", 8}}));
-        record_.setFlag(27, random_.percent(5)); // substitute
+        record_.setFlag(27, random_.percent(5));  // substitute
         const bool visiting = random_.percent(1);
         record_.setFlag(28, visiting);
-        if (visiting)
-            record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
+        if (visiting) record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
         record_.set(30, "0");
         setActivities(inExercise, schooling == "6");
-        if (options_.legacyLayout)
-            dropField(legacyMissingField);
+        if (options_.legacyLayout) dropField(legacyMissingField);
         record_.writeTo(out_);
     }
 
     // Fields 31 to 38: teaching on-site and at a distance, graduate
     // teaching (twice), research, extension, management, research grant.
-    void setActivities(bool inExercise, bool doctor)
-    {
+    void setActivities(bool inExercise, bool doctor) {
         record_.setRange(31, 38, "0");
-        if (!inExercise)
-            return;
+        if (!inExercise) return;
         record_.setFlag(31, random_.percent(95));
         record_.setFlag(32, random_.percent(8));
         record_.setFlag(33, random_.percent(doctor ? 45 : 10));
@@ -78,22 +75,19 @@ private:
     }
 
     // The record with one field fewer, those after `field` moved one place to the left.
-    void dropField(int field)
-    {
+    void dropField(int field) {
         const int count = record_.fieldCount();
         std::array<std::string_view, Record::maxFields + 1> kept{};
-        for (int f = 1; f <= count; ++f)
-            kept[static_cast<std::size_t>(f)] = record_.get(f);
+        for (int f = 1; f <= count; ++f) kept[static_cast<std::size_t>(f)] = record_.get(f);
         record_.shrink(count - 1);
-        for (int f = field; f < count; ++f)
-            record_.set(f, kept[static_cast<std::size_t>(f + 1)]);
+        for (int f = field; f < count; ++f) record_.set(f, kept[static_cast<std::size_t>(f + 1)]);
     }
 
-    void writeLinks()
-    {
-        const auto wanted = options_.linksPerTeacher > 0
-                                ? std::size_t{options_.linksPerTeacher}
-                                : static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
+    void writeLinks() {
+        const auto wanted =
+            options_.linksPerTeacher > 0
+                ? std::size_t{options_.linksPerTeacher}
+                : static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
         for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("32", linkFields);
             record_.set(2, course->code);
@@ -111,11 +105,8 @@ private:
     Record record_;
 };
 
-} // namespace
+}  // namespace
 
-void writeTeacherFile(OutputFile& out, const Institution& institution)
-{
-    TeacherFileWriter(out, institution).write();
-}
+void writeTeacherFile(OutputFile& out, const Institution& institution) { TeacherFileWriter(out, institution).write(); }
 
-} // namespace quiralto::sample
+}  // namespace quiralto::sample
