@@ -6,7 +6,6 @@
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,45 +13,12 @@
 #include <string>
 
 #include "common/qt/qt_platform.h"
-#include "common/qt/qt_ui_port.h"
 #include "student/qt/student_window.h"
-
-namespace {
+#include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-
-class UnattendedUi : public qt::QtUiPort {
-public:
-    UnattendedUi(QWidget* window, std::string file) : QtUiPort(window), file_(std::move(file)) {}
-
-    Answer CenteredMessage(std::string_view text, std::string_view, Buttons buttons) override {
-        Report(text);
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    void ShowMessage(std::string_view text) override { Report(text); }
-    int AskWithButtons(std::string_view text, std::string_view, const std::vector<std::string>&) override {
-        Report(text);
-        return -1;
-    }
-    std::optional<std::string> AskText(std::string_view prompt, std::string_view, std::string_view) override {
-        Report(prompt);
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return file_; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-
-private:
-    static void Report(std::string_view text) { std::fprintf(stderr, "mensagem: %.*s\n", int(text.size()), text.data()); }
-    std::string file_;
-};
-
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-}  // namespace
+using screenshot::Settle;
+using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
