@@ -26,8 +26,13 @@ void Replace(StringGrid& shown, StringGrid&& loaded) {
 }  // namespace
 
 InepForm::InepForm(UiPort& ui, ModuleFrame& frame, StaffTables& staff, const char& decimalSeparator)
-    : SG1(staff.SG1), SG2(staff.SG2), DeInicioAnoLetivo(staff.AcademicYearStart),
-      DeFimAnoLetivo(staff.AcademicYearEnd), ui_(ui), frame_(frame), staff_(staff),
+    : SG1(staff.SG1),
+      SG2(staff.SG2),
+      DeInicioAnoLetivo(staff.AcademicYearStart),
+      DeFimAnoLetivo(staff.AcademicYearEnd),
+      ui_(ui),
+      frame_(frame),
+      staff_(staff),
       decimalSeparator_(decimalSeparator) {
     ShowCounts();
 }
@@ -121,13 +126,11 @@ void InepForm::Button4Click() {
 void InepForm::BtPesquisarClick() {
     const std::string key = TrimCopy(EdtCPF.Get());
     const int cpfColumn = MapStaffColumns(SG2).cpf;
-    if (!key.empty()) {
-        for (int r = SG2.RowCount() - 1; r >= 1; --r) {
-            if (!Contains(SG2.Cell(cpfColumn, r), key)) continue;
-            SG2.SetCurrent(std::max(SG2.Col(), 0), r);
-            EdtCPF.Set("");
-            return;
-        }
+    for (int r = SG2.RowCount() - 1; r >= 1; --r) {
+        if (!Contains(SG2.Cell(cpfColumn, r), key)) continue;
+        SG2.SetCurrent(std::max(SG2.Col(), 0), r);
+        EdtCPF.Set("");
+        return;
     }
     ui_.ShowMessage("Não encontrado: " + key);
 }

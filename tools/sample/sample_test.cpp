@@ -169,6 +169,28 @@ TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson) {
     }
 }
 
+TEST_F(SampleTest, ThePlaceOfBirthStandsInTheFieldsOfItsLayout) {
+    // Students: 9 state, 10 town, 11 country; teachers: 9 country, 10 state, 11 town.
+    struct Case {
+        std::string kind, type;
+        std::size_t uf, town, country;  // field numbers
+    };
+    const Case cases[] = {{"aluno", "41", 9, 10, 11}, {"docente", "31", 10, 11, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::size_t brazilians = 0;
+        for (const auto& record : recordsOf(generate({c.kind, "--count", "500", "--seed", "3"}))) {
+            if (record[0] != c.type || record[7] != "1") continue;
+            ++brazilians;
+            EXPECT_EQ(record[c.country - 1], "BRA");
+            EXPECT_EQ(record[c.uf - 1].size(), 2u) << record[c.uf - 1];
+            EXPECT_EQ(record[c.town - 1].size(), 7u) << record[c.town - 1];
+            EXPECT_TRUE(record[c.town - 1].starts_with(record[c.uf - 1]));
+        }
+        EXPECT_GT(brazilians, 400u);
+    }
+}
+
 TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType) {
     const std::map<std::string, std::map<std::string, std::size_t>> expected{
         {"aluno", {{"41", 23}, {"42", 73}}},

@@ -40,7 +40,8 @@ private:
     void writeTeacher(std::size_t index) {
         record_.start("31", teacherFields);
         record_.setNumber(2, staffNumbers_.at(index), 7);
-        fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index));
+        fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index),
+                   teacherBirthFields);
         const auto schooling = choose<std::string_view>(random_, {{"6", 55}, {"5", 32}, {"4", 9}, {"3", 4}});
         record_.set(23, schooling);
         const auto situation =
@@ -84,10 +85,9 @@ private:
     }
 
     void writeLinks() {
-        const auto wanted =
-            options_.linksPerTeacher > 0
-                ? std::size_t{options_.linksPerTeacher}
-                : static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
+        const auto wanted = options_.linksPerTeacher > 0
+                                ? std::size_t{options_.linksPerTeacher}
+                                : static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
         for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("32", linkFields);
             record_.set(2, course->code);

@@ -6,9 +6,7 @@
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QPixmap>
 #include <QPushButton>
-#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
@@ -44,22 +42,6 @@ int main(int argc, char** argv) {
     }
     grid->setCurrentIndex(cell);
     Settle(300);
-    if (argc > 4) {
-        QTabWidget* tabs = window.Tabs();
-        const QString caption = QString::fromUtf8(argv[4]);
-        int tab = 0;
-        while (tab < tabs->count() && tabs->tabText(tab) != caption) ++tab;
-        if (tab == tabs->count()) {
-            std::fprintf(stderr, "A janela não tem a aba %s.\n", argv[4]);
-            return 1;
-        }
-        tabs->setCurrentIndex(tab);
-        Settle(300);
-    }
-
-    if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "Não foi possível gravar %s.\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    if (argc > 4 && !screenshot::ShowTab(window.Tabs(), argv[4])) return 1;
+    return screenshot::SavePicture(window, argv[2]) ? 0 : 1;
 }

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPixmap>
+#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
@@ -41,6 +43,25 @@ inline void Settle(int ms) {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// Brings the tab with this caption to front; false (with a message) when there is none.
+inline bool ShowTab(QTabWidget* tabs, const char* caption) {
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        if (tabs->tabText(tab) != QString::fromUtf8(caption)) continue;
+        tabs->setCurrentIndex(tab);
+        Settle(300);
+        return true;
+    }
+    std::fprintf(stderr, "A janela não tem a aba %s.\n", caption);
+    return false;
+}
+
+// The widget as it shows, saved as a PNG; false (with a message) when it cannot be written.
+inline bool SavePicture(QWidget& widget, const char* file) {
+    if (widget.grab().save(QString::fromLocal8Bit(file))) return true;
+    std::fprintf(stderr, "Não foi possível gravar %s.\n", file);
+    return false;
 }
 
 }  // namespace quiralto::screenshot
