@@ -69,7 +69,9 @@ void TeacherForm::ReopenLastFile() {
 
 // ---------------------------------------------------------------- open
 
-void TeacherForm::BeforeOpenDialog() {
+void TeacherForm::BeforeTableLoad(const OpenedFile& /*file*/) {
+    // Only a file that takes the table's place ends the lists of the one before:
+    // a cancelled dialog or a refused file leaves the pasted list as it was.
     batch.MmCPF2.Clear();
     exercise.LbFiltro.Set("");
 }

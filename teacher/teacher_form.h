@@ -105,7 +105,7 @@ protected:
     void WriteSettings(IniFile& ini) override;
     void AfterEmecList() override;
     void AfterStartUp() override;
-    void BeforeOpenDialog() override;
+    void BeforeTableLoad(const OpenedFile& file) override;
     bool OpenOtherKind(const std::string& path) override;
     void UpgradeTable(const OpenedFile& file) override;
     void AfterTableLoaded() override;

@@ -76,13 +76,19 @@ TEST_F(TeacherFormTest, SavingWritesTheHeaderAndEachRecordWithItsLayoutsFields) 
     EXPECT_FALSE(form.MigrationSaved);
     ui.saveFiles.push_back(home.File("saida.txt"));
     form.BtSalvarCursoClick();
-    EXPECT_EQ(home.Read("saida.txt"), "30|1234\r\n" + Record("31", {{3, "ANA MARIA"}, {38, "1"}}) + "\r\n32|100\r\n33\r\n\r\n");
+    EXPECT_EQ(home.Read("saida.txt"),
+              "30|1234\r\n" + Record("31", {{3, "ANA MARIA"}, {38, "1"}}) + "\r\n32|100\r\n33\r\n\r\n");
     EXPECT_TRUE(form.MigrationSaved);
     EXPECT_EQ(form.MigrationFolder, home.Path());
 }
 
 TEST_F(TeacherFormTest, AnotherModulesFileOrACutOffOneLeavesTheTableAsItWas) {
     Open({Record("31", {{3, "ANA"}}), Record("32", {{2, "100"}})});
+    // The officer's pasted list and the filter's count outlive a cancelled or refused open.
+    form.batch.MmCPF2.SetLines({"12345678901"});
+    form.exercise.LbFiltro.Set("Número de casos: 1");
+    ui.openFiles.push_back(std::nullopt);  // the dialog cancelled
+    form.BtLerCursosClick();
     const std::string cut = Migration({Record("31", {{3, "ANA"}}), Record("31", {{3, "BIA"}})});
     const struct {
         const char* what;
@@ -101,7 +107,13 @@ TEST_F(TeacherFormTest, AnotherModulesFileOrACutOffOneLeavesTheTableAsItWas) {
         EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
         EXPECT_EQ(form.CurrentFileName, "docentes.txt") << c.what;
         EXPECT_EQ(Column(3), (std::vector<std::string>{"ANA", ""})) << c.what;
+        EXPECT_EQ(form.batch.MmCPF2.Lines(), std::vector<std::string>{"12345678901"}) << c.what;
+        EXPECT_EQ(form.exercise.LbFiltro.Get(), "Número de casos: 1") << c.what;
     }
+    // A file that does open starts without them.
+    Open({Record("31", {{3, "BIA"}})}, "outros.txt");
+    EXPECT_TRUE(form.batch.MmCPF2.Empty());
+    EXPECT_EQ(form.exercise.LbFiltro.Get(), "");
 }
 
 TEST_F(TeacherFormTest, StartUpReadsItsSectionAndCloseWritesIt) {
