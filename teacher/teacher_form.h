@@ -34,7 +34,8 @@ inline constexpr ModuleProfile kTeacherProfile{
     .caption = kCaption,
     .section = kSection,
     .folderName = "Docente",
-    .designedPosition = {170, 120},
+    // The designed window (1228 × 640) whole on a 1366 × 768 screen.
+    .designedPosition = {60, 40},
     .headerType = kHeaderType,
     .blocks = kTeacherBlocks,
     .countNoun = "Docentes",
