@@ -22,7 +22,7 @@ DataPage::DataPage(DataTab& d, qt::Bindings& bindings, qt::HandlerRunner& run, Q
          "CPFs dos docentes com ensino de graduação e sem vínculo a curso"},
         {"Button8", "Mestres/Doutores", [&d] { d.Button8Click(); }, "Conta os mestres e os doutores"},
     };
-    for (const qt::HandlerButton& spec : corrections) qt::AddButton(buttons, spec, run);
+    for (const qt::HandlerButton& button : corrections) qt::AddButton(buttons, button, run);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 }

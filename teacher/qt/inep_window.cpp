@@ -103,7 +103,7 @@ QWidget* InepWindow::BuildListSide() {
         {"BtDepurar2", "Depurar 2", [&f] { f.BtDepurar2Click(); }, "Excluir os AFASTADOS com LICENÇA "},
         {"BtClipboard", "Clipboard CPF", [&f] { f.BtClipboardClick(); }},
     };
-    for (const qt::HandlerButton& spec : tools) qt::AddButton(second, spec, run);
+    for (const qt::HandlerButton& button : tools) qt::AddButton(second, button, run);
     second->addStretch(1);
     panelLayout->addLayout(second);
     auto* dates = new QHBoxLayout;

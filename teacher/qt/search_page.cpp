@@ -30,7 +30,7 @@ SearchPage::SearchPage(SearchTab& s, qt::Bindings& bindings, qt::HandlerRunner& 
         {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }},
         {"BrCorrigirMemo", "Corrigir Formatação", [&s] { s.BrCorrigirMemoClick(); }},
     };
-    for (const qt::HandlerButton& spec : buttons) qt::AddButton(top, spec, run);
+    for (const qt::HandlerButton& button : buttons) qt::AddButton(top, button, run);
     top->addStretch(1);
     layout->addLayout(top);
     QLabel* file = qt::NewStatusLabel("lbErros");

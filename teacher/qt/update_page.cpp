@@ -25,7 +25,7 @@ UpdatePage::UpdatePage(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& 
         {"BtBolsita", "Bolsa Pesquisa", [&u] { u.BtBolsitaClick(); }},
         {"Button1", "Exluir Curso", [&u] { u.Button1Click(); }, "Exluir curso selecionado"},
     };
-    for (const qt::HandlerButton& spec : updates) qt::AddButton(buttons, spec, run);
+    for (const qt::HandlerButton& button : updates) qt::AddButton(buttons, button, run);
 
     auto* course = new QGroupBox("Associar curso");
     auto* courseLayout = new QVBoxLayout(course);
