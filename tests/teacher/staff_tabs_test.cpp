@@ -186,6 +186,12 @@ TEST_F(StaffTabsTest, TheInepWindowProcessesTheListAndCleansIt) {
     inep.EdtCPF.Set("999");
     inep.BtPesquisarClick();
     EXPECT_EQ(ui.LastText(), "Não encontrado: 999");
+    // An empty box is held by every CPF: the search from the bottom stops at the last row.
+    inep.SG2.SetCurrent(0, 1);
+    inep.EdtCPF.Set(" ");
+    inep.BtPesquisarClick();
+    EXPECT_EQ(inep.SG2.Row(), inep.SG2.RowCount() - 1);
+    EXPECT_EQ(ui.LastText(), "Não encontrado: 999");
 
     inep.BtDepurar1Click();
     EXPECT_EQ(ui.LastText(), "Excuídos 2 docentes!");
