@@ -8,9 +8,6 @@
 #include "common/qt/handler_runner.h"
 #include "teacher/detail_view.h"
 
-class QGroupBox;
-class QSplitter;
-
 namespace quiralto::teacher {
 
 class DetailPage : public QWidget {
@@ -21,12 +18,7 @@ public:
     qt::GridView* Part1() { return sgParte1_; }
     qt::GridView* Part2() { return SgParte2_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QGroupBox* GBAluno_;
-    QSplitter* splitter_;
     qt::GridView* sgParte1_;
     qt::GridView* SgParte2_;
 };
