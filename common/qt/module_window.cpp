@@ -1,6 +1,7 @@
 #include "common/qt/module_window.h"
 
 #include <QCloseEvent>
+#include <QSplitter>
 #include <QTimer>
 
 #include "common/form/module_frame.h"
@@ -37,6 +38,17 @@ ModuleWindow::~ModuleWindow() {
     delete takeCentralWidget();
     delete bindings_;
     form_.reset();
+}
+
+QSplitter* ModuleWindow::SplitWindow(QSize designed, int leftWidth, QWidget* left, QWidget* right) {
+    resize(designed);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setSizes({leftWidth, designed.width() - leftWidth});
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
+    return splitter;
 }
 
 void ModuleWindow::AttachForm(WindowForm form) {

@@ -34,16 +34,9 @@ constexpr int kTableSideWidth = 472;
 
 TeacherWindow::TeacherWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent)
     : ModuleWindow(ui, folders, parent), form_(MakeForm<TeacherForm>(Ui(), Folders())) {
-    resize(kDesignedWidth, kDesignedHeight);
     Bind().WindowTitle(form_.Caption, this);
     form_.DecimalSeparator = QLocale().decimalPoint().at(0).toLatin1();
-
-    PairSplitter2_ = new QSplitter(Qt::Horizontal, this);
-    PairSplitter2_->addWidget(BuildLeftSide());
-    PairSplitter2_->addWidget(BuildRightSide());
-    PairSplitter2_->setSizes({kTableSideWidth, kDesignedWidth - kTableSideWidth});
-    PairSplitter2_->setChildrenCollapsible(false);
-    setCentralWidget(PairSplitter2_);
+    PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
 
     // The INEP window is made once and keeps its tables between showings.
     inep_ = new InepWindow(DesktopDialogs() ? nullptr : &Ui(), form_, this);
@@ -105,8 +98,8 @@ QWidget* TeacherWindow::BuildTopPanel() {
     auto* labels = new QHBoxLayout;
     QLabel* file = qt::NewStatusLabel("LbArquivo");
     labels->addWidget(file, 1);
-    auto* start = qt::AddLabelledEdit(labels, "Início Ano Letivo:", "EdtDiaInicioAnoLetivo", f.EdtDiaInicioAnoLetivo,
-                                      Bind(), 80);
+    auto* start =
+        qt::AddLabelledEdit(labels, "Início Ano Letivo:", "EdtDiaInicioAnoLetivo", f.EdtDiaInicioAnoLetivo, Bind(), 80);
     start->setInputMask("99/99/9999");
     layout->addLayout(labels);
     // The counts are read whole, on a line of their own.

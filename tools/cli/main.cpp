@@ -55,6 +55,7 @@ const std::map<std::string, Command>& Commands() {
         {"sort", {Sort, kSortHelp}},
         {"cpc", {Cpc, kCpcHelp}},
         {"staff-check", {StaffCheck, kStaffCheckHelp}},
+        {"lab-count", {LabCount, kLabCountHelp}},
     };
     return commands;
 }

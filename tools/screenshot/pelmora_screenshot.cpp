@@ -6,7 +6,6 @@
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QPushButton>
 #include <cstdio>
 #include <string>
 
@@ -15,7 +14,6 @@
 #include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-using screenshot::Settle;
 using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
@@ -29,19 +27,5 @@ int main(int argc, char** argv) {
 
     UnattendedUi ui(nullptr, argv[1]);
     student::StudentWindow window(&ui);
-    window.show();
-    Settle(300);
-    window.OpenButton()->click();
-    Settle(300);
-
-    qt::GridView* grid = window.MainGrid();
-    const QModelIndex cell = grid->model()->index(row - 1, 2);
-    if (!cell.isValid()) {
-        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
-        return 1;
-    }
-    grid->setCurrentIndex(cell);
-    Settle(300);
-    if (argc > 4 && !screenshot::ShowTab(window.Tabs(), argv[4])) return 1;
-    return screenshot::SavePicture(window, argv[2]) ? 0 : 1;
+    return screenshot::ShootWindow(window, window.OpenButton(), row, argc > 4 ? argv[4] : nullptr, argv[2]);
 }

@@ -1,20 +1,22 @@
 #!/bin/bash
 # Saves a picture of Pelmora's window with a sample file open and a student
-# selected, or of Tirvesk's with a teacher file and its third row (the tab
-# "INEP" pictures Tirvesk's INEP window). Builds nothing: give it the build
-# folder. The virtual display is the size of the office's usual screen.
+# selected, with --docente of Tirvesk's with a sample teacher file open and
+# a course link selected (the tab INEP pictures the INEP window), or with
+# --laboratorio of Osmirane's with a sample laboratory file open and its first
+# laboratory selected. Builds nothing: give it the build folder.
 #
-#   tools/screenshot/screenshot.sh build [docs/pelmora.png [TAB [aluno|docente]]]
+#   tools/screenshot/screenshot.sh [--docente|--laboratorio] build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
-build=$(realpath "${1:?Uso: screenshot.sh PASTA_DO_BUILD [SAIDA.png [ABA [aluno|docente]]]}")
-module=${4:-aluno}
-case "$module" in
-aluno) program="$build/bin/pelmora-screenshot" picture=pelmora.png ;;
-docente) program="$build/bin/tirvesk-screenshot" picture=tirvesk.png ;;
-*) echo "Módulo desconhecido: $module (aluno ou docente)" >&2; exit 2 ;;
+module=aluno
+picture=pelmora
+case "${1:-}" in
+--docente) module=docente picture=tirvesk; shift ;;
+--laboratorio) module=laboratorio picture=osmirane; shift ;;
 esac
-out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture}")
+build=$(realpath "${1:?Uso: screenshot.sh [--docente|--laboratorio] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
+out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture.png}")
+program="$build/bin/$picture-screenshot"
 [ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
 
 # A fresh home: settings, folders and course list of this run only.
@@ -25,28 +27,24 @@ mkdir -p "$docs/Quiralto" "$docs/Cursos_eMEC"
 mkdir -m 700 "$home/run"
 # The program starts on last year's census: the sample is of that year.
 year=$(( $(date +%Y) - 1 ))
-file="$home/${module}s$year.txt"
+file="$home/alunos$year.txt"
 
 sample="$build/bin/quiralto-sample"
-if [ -x "$sample" ]; then
+row=3
+if [ "$module" = laboratorio ]; then
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    file="$home/laboratorios.txt"
+    row=1
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
-    if [ "$module" = docente ]; then
-        "$sample" docente --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
-    else
-        "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
-    fi
+    "$sample" laboratorio --count 40 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 elif [ "$module" = docente ]; then
-    # Two teachers by hand: record 31 has 38 fields, record 32 has 2.
-    record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }
-    {
-        echo "30|1234"
-        record 31 38 101 "ANA SILVA" 12345678901 "" 01021971 3 1
-        record 32 2 1001
-        record 31 38 102 "BRUNO COSTA" 98765432100 "" 15071969 1 1
-        record 32 2 1001
-    } | sed 's/$/\r/' >"$file"
-    printf 'Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Campus Centro\r\n' \
-        >"$docs/Cursos_eMEC/cursos.csv"
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    file="$home/docentes$year.txt"
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" docente --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+elif [ -x "$sample" ]; then
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 else
     # Two students by hand: record 41 has 23 fields, record 42 has 73.
     record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }
@@ -71,5 +69,5 @@ INI
 
 mkdir -p "$(dirname "$out")"
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
-    xvfb-run -a -s "-screen 0 1366x768x24" "$program" "$file" "$out" 3 ${3:+"$3"}
+    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" "$row" ${3:+"$3"}
 echo "$out"

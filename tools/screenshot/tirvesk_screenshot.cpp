@@ -17,7 +17,6 @@
 #include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-using screenshot::Settle;
 using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
@@ -28,29 +27,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     qt::SetUpApplication(app, "Tirvesk", /*decimalPoint=*/false);
     const int row = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    const bool inep = argc > 4 && std::strcmp(argv[4], "INEP") == 0;
 
     UnattendedUi ui(nullptr, argv[1]);
     teacher::TeacherWindow window(&ui);
-    window.show();
-    Settle(300);
-    window.findChild<QPushButton*>("BtLerCursos")->click();
-    Settle(300);
-
-    qt::GridView* grid = window.MainGrid();
-    const QModelIndex cell = grid->model()->index(row - 1, 2);
-    if (!cell.isValid()) {
-        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
-        return 1;
-    }
-    grid->setCurrentIndex(cell);
-    Settle(300);
-    if (argc > 4 && std::strcmp(argv[4], "INEP") == 0) {
-        // Shown without waiting for it to close, as "Docentes - Detalhes" shows it.
-        teacher::InepWindow& inep = *window.Inep();
-        inep.show();
-        Settle(300);
-        return screenshot::SavePicture(inep, argv[2]) ? 0 : 1;
-    }
-    if (argc > 4 && !screenshot::ShowTab(window.Tabs(), argv[4])) return 1;
-    return screenshot::SavePicture(window, argv[2]) ? 0 : 1;
+    QPushButton* open = window.findChild<QPushButton*>("BtLerCursos");
+    const int status = screenshot::ShootWindow(window, open, row, argc > 4 && !inep ? argv[4] : nullptr, argv[2]);
+    if (status != 0 || !inep) return status;
+    // Shown without waiting for it to close, as "Docentes - Detalhes" shows it; its picture replaces the window's.
+    window.Inep()->show();
+    screenshot::Settle(300);
+    if (window.Inep()->grab().save(QString::fromLocal8Bit(argv[2]))) return 0;
+    std::fprintf(stderr, "Não foi possível gravar %s.\n", argv[2]);
+    return 1;
 }

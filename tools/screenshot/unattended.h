@@ -6,9 +6,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
 #include <cstdio>
 #include <string>
+
+#include "common/qt/grid_view.h"
 
 #include "common/qt/qt_ui_port.h"
 
@@ -35,7 +38,9 @@ public:
     std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
 
 private:
-    static void Report(std::string_view text) { std::fprintf(stderr, "mensagem: %.*s\n", int(text.size()), text.data()); }
+    static void Report(std::string_view text) {
+        std::fprintf(stderr, "mensagem: %.*s\n", int(text.size()), text.data());
+    }
     std::string file_;
 };
 
@@ -45,23 +50,43 @@ inline void Settle(int ms) {
     while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-// Brings the tab with this caption to front; false (with a message) when there is none.
-inline bool ShowTab(QTabWidget* tabs, const char* caption) {
-    for (int tab = 0; tab < tabs->count(); ++tab) {
-        if (tabs->tabText(tab) != QString::fromUtf8(caption)) continue;
-        tabs->setCurrentIndex(tab);
-        Settle(300);
-        return true;
-    }
-    std::fprintf(stderr, "A janela não tem a aba %s.\n", caption);
-    return false;
-}
+// What every screenshot program does with its window: shows it, presses the
+// open button (the dialog answers with the file), puts the cursor on `row`
+// of the main grid, shows the tab captioned `tab` (null: the one on show)
+// and saves the window as `out`. Returns the exit status.
+template <typename Window>
+int ShootWindow(Window& window, QPushButton* open, int row, const char* tab, const char* out) {
+    window.show();
+    Settle(300);
+    open->click();
+    Settle(300);
 
-// The widget as it shows, saved as a PNG; false (with a message) when it cannot be written.
-inline bool SavePicture(QWidget& widget, const char* file) {
-    if (widget.grab().save(QString::fromLocal8Bit(file))) return true;
-    std::fprintf(stderr, "Não foi possível gravar %s.\n", file);
-    return false;
+    qt::GridView* grid = window.MainGrid();
+    const QModelIndex cell = grid->model()->index(row - 1, 2);
+    if (!cell.isValid()) {
+        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
+        return 1;
+    }
+    grid->setCurrentIndex(cell);
+    Settle(300);
+    if (tab) {
+        QTabWidget* tabs = window.Tabs();
+        const QString caption = QString::fromUtf8(tab);
+        int index = 0;
+        while (index < tabs->count() && tabs->tabText(index) != caption) ++index;
+        if (index == tabs->count()) {
+            std::fprintf(stderr, "A janela não tem a aba %s.\n", tab);
+            return 1;
+        }
+        tabs->setCurrentIndex(index);
+        Settle(300);
+    }
+
+    if (!window.grab().save(QString::fromLocal8Bit(out))) {
+        std::fprintf(stderr, "Não foi possível gravar %s.\n", out);
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace quiralto::screenshot
