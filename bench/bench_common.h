@@ -37,6 +37,13 @@ inline void Report(const std::string& name, double seconds) {
     std::fflush(stdout);
 }
 
+// Times one operation and reports it under `name`.
+template <typename F> void Time(const char* name, F&& operation) {
+    Stopwatch watch;
+    operation();
+    Report(name, watch.Seconds());
+}
+
 // The e-MEC course list of every course code a student table uses, so that
 // no course is reported missing; every `licentiateEvery`-th course is a
 // licentiate (0: none is).

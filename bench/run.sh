@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Benchmarks on a generated file of 1,000,000 students (about 240 MB,
-# 2 million lines). Every program runs with the same allocator settings
-# (transparent huge pages for malloc); each figure is the median of three runs.
-#   bench/run.sh [STUDENTS]
+# 2 million lines), then on a file of 50,000 teachers with three course
+# links each (200,000 lines) with a staff export of 200,000 rows and an INEP
+# list of 20,000 teachers. Every program runs with the same allocator
+# settings (transparent huge pages for malloc); each figure is the median of
+# three runs.
+#   bench/run.sh [STUDENTS [TEACHERS]]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bin="$root/build/bin"
 students="${1:-1000000}"
+teachers="${2:-50000}"
 data="$root/build/bench-data"
 file="$data/alunos-$students.txt"
 runs=3
@@ -45,12 +49,37 @@ results=$(
 )
 rm -f "$data/saida.txt"
 
-floor=$(awk '$1 == "floor" { print $2 }' <<< "$results")
-printf '| %-28s | %9s | %8s | %9s | %12s |\n' "operação" "segundos" "MB/s" "× piso" "pico (MB)"
-printf '|%s|%s|%s|%s|%s|\n' "------------------------------" "-----------" "----------" "-----------" "--------------"
-while read -r name seconds peak; do
-    mbs=$(awk -v s="$size_mb" -v t="$seconds" 'BEGIN { printf "%.0f", s / t }')
-    ratio=$(awk -v f="$floor" -v t="$seconds" 'BEGIN { printf "%.2f", t / f }')
-    case "$name" in floor|load|save) ;; *) mbs="-"; ratio="-" ;; esac
-    printf '| %-28s | %9s | %8s | %9s | %12s |\n' "$name" "$seconds" "$mbs" "$ratio" "$peak"
-done <<< "$results"
+# Prints the table of a set of results: MB/s and the ratio to the floor for the file operations.
+table() {
+    local results=$1 size_mb=$2 floor
+    floor=$(awk '$1 == "floor" { print $2 }' <<< "$results")
+    printf '| %-28s | %9s | %8s | %9s | %12s |\n' "operação" "segundos" "MB/s" "× piso" "pico (MB)"
+    printf '|%s|%s|%s|%s|%s|\n' "------------------------------" "-----------" "----------" "-----------" "--------------"
+    while read -r name seconds peak; do
+        mbs=$(awk -v s="$size_mb" -v t="$seconds" 'BEGIN { printf "%.0f", s / t }')
+        ratio=$(awk -v f="$floor" -v t="$seconds" 'BEGIN { printf "%.2f", t / f }')
+        case "$name" in floor|load|load_legacy|save) ;; *) mbs="-"; ratio="-" ;; esac
+        printf '| %-28s | %9s | %8s | %9s | %12s |\n' "$name" "$seconds" "$mbs" "$ratio" "$peak"
+    done <<< "$results"
+}
+
+table "$results" "$size_mb"
+
+# Teachers: the current layout, and the previous one that opening upgrades.
+teacher_file="$data/docentes-$teachers.txt"
+legacy_file="$data/docentes-$teachers-anterior.txt"
+if [[ ! -f "$teacher_file" || ! -f "$legacy_file" ]]; then
+    echo "Gerando $teacher_file ..."
+    "$bin/quiralto-sample" docente --count "$teachers" --links 3 --seed 1 "$teacher_file"
+    "$bin/quiralto-sample" docente --count "$teachers" --links 3 --seed 1 --legacy "$legacy_file"
+fi
+teacher_mb=$(awk -v b="$(stat -c %s "$teacher_file")" 'BEGIN { printf "%.1f", b / 1048576 }')
+echo
+echo "Arquivo: $teacher_file ($teacher_mb MB, $(wc -l < "$teacher_file") linhas)"
+echo
+teacher_results=$(
+    measure "$bin/floor_bench" "$teacher_file"
+    measure "$bin/teacher_bench" "$teacher_file" "$legacy_file"
+    measure "$bin/teacher_staff_bench" "$teacher_file"
+)
+table "$teacher_results" "$teacher_mb"

@@ -212,24 +212,41 @@ std::string TextBetween(std::string_view text, char open, char close) {
 }
 
 std::string RemoveAccents(std::string_view text) {
-    // Order and case as the officer's files need: lower-case groups first.
-    static const std::array<std::pair<std::string_view, std::string_view>, 51> kMap{{
-        {"á", "a"}, {"à", "a"}, {"ã", "a"}, {"â", "a"}, {"ä", "a"},
-        {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"},
-        {"í", "i"}, {"ì", "i"}, {"ï", "i"}, {"î", "i"},
-        {"ó", "o"}, {"ò", "o"}, {"õ", "o"}, {"ô", "o"}, {"ö", "o"},
-        {"ú", "u"}, {"ù", "u"}, {"ü", "u"}, {"û", "u"},
-        {"ç", "c"}, {"ñ", "n"}, {"ý", "y"}, {"ÿ", "y"},
-        {"Á", "A"}, {"À", "A"}, {"Ã", "A"}, {"Â", "A"}, {"Ä", "A"},
-        {"É", "E"}, {"È", "E"}, {"Ê", "E"}, {"Ë", "E"},
-        {"Í", "I"}, {"Ì", "I"}, {"Ï", "I"}, {"Î", "I"},
-        {"Ó", "O"}, {"Ò", "O"}, {"Õ", "O"}, {"Ô", "O"}, {"Ö", "O"},
-        {"Ú", "U"}, {"Ù", "U"}, {"Ü", "U"}, {"Û", "U"},
-        {"Ç", "C"}, {"Ñ", "N"}, {"Ý", "Y"},
-    }};
-    std::string out(text);
-    for (const auto& [from, to] : kMap) {
-        if (out.find(from) != std::string::npos) out = ReplaceAll(out, from, to);
+    // The 51 letters, each "\xC3" and one more byte in UTF-8, and the plain letter of each;
+    // none is part of another, so one pass replaces them all.
+    static const std::array<char, 64> kPlain = [] {
+        static constexpr std::pair<std::string_view, char> kMap[] = {
+            {"á", 'a'}, {"à", 'a'}, {"ã", 'a'}, {"â", 'a'}, {"ä", 'a'},
+            {"é", 'e'}, {"è", 'e'}, {"ê", 'e'}, {"ë", 'e'},
+            {"í", 'i'}, {"ì", 'i'}, {"ï", 'i'}, {"î", 'i'},
+            {"ó", 'o'}, {"ò", 'o'}, {"õ", 'o'}, {"ô", 'o'}, {"ö", 'o'},
+            {"ú", 'u'}, {"ù", 'u'}, {"ü", 'u'}, {"û", 'u'},
+            {"ç", 'c'}, {"ñ", 'n'}, {"ý", 'y'}, {"ÿ", 'y'},
+            {"Á", 'A'}, {"À", 'A'}, {"Ã", 'A'}, {"Â", 'A'}, {"Ä", 'A'},
+            {"É", 'E'}, {"È", 'E'}, {"Ê", 'E'}, {"Ë", 'E'},
+            {"Í", 'I'}, {"Ì", 'I'}, {"Ï", 'I'}, {"Î", 'I'},
+            {"Ó", 'O'}, {"Ò", 'O'}, {"Õ", 'O'}, {"Ô", 'O'}, {"Ö", 'O'},
+            {"Ú", 'U'}, {"Ù", 'U'}, {"Ü", 'U'}, {"Û", 'U'},
+            {"Ç", 'C'}, {"Ñ", 'N'}, {"Ý", 'Y'},
+        };
+        std::array<char, 64> plain{};
+        for (const auto& [letter, to] : kMap) plain[static_cast<unsigned char>(letter[1]) & 0x3F] = to;
+        return plain;
+    }();
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0xC3 && i + 1 < text.size()) {
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            const char plain = (next & 0xC0) == 0x80 ? kPlain[next & 0x3F] : '\0';
+            if (plain != '\0') {
+                out.push_back(plain);
+                ++i;
+                continue;
+            }
+        }
+        out.push_back(text[i]);
     }
     return out;
 }

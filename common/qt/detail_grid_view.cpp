@@ -1,7 +1,10 @@
 #include "common/qt/detail_grid_view.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace quiralto::qt {
 
@@ -38,6 +41,46 @@ GridView* NewDetailGridView(StringGrid& grid, std::function<std::string(int col,
         if (section != 1) FillNameColumn(view);
     });
     return view;
+}
+
+namespace {
+
+class EvenSplit : public QObject {
+public:
+    EvenSplit(QGroupBox* group, QSplitter* splitter) : QObject(group), group_(group), splitter_(splitter) {
+        group->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == group_ && event->type() == QEvent::Resize) {
+            // Equal weights: the splitter's own width is not settled yet while its group resizes.
+            const int half = group_->width() / 2;
+            splitter_->setSizes({half, half});
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QGroupBox* group_;
+    QSplitter* splitter_;
+};
+
+}  // namespace
+
+QGroupBox* NewDetailPairGroup(const QString& title, GridView* mainRecord, GridView* linkRecord, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* splitter = new QSplitter(Qt::Horizontal, group);
+    splitter->addWidget(mainRecord);
+    splitter->addWidget(linkRecord);
+    layout->addWidget(splitter);
+    QPalette yellow = mainRecord->palette();
+    yellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0x80));
+    mainRecord->setPalette(yellow);
+    new EvenSplit(group, splitter);
+    return group;
 }
 
 }  // namespace quiralto::qt

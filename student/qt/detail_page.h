@@ -9,9 +9,6 @@
 #include "common/qt/handler_runner.h"
 #include "student/detail_view.h"
 
-class QGroupBox;
-class QSplitter;
-
 namespace quiralto::student {
 
 class DetailPage : public QWidget {
@@ -22,12 +19,7 @@ public:
     qt::GridView* Part1() { return sgParte1_; }
     qt::GridView* Part2() { return SgParte2_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QGroupBox* GBAluno_;
-    QSplitter* PairSplitterDetalhesAluno_;
     qt::GridView* sgParte1_;
     qt::GridView* SgParte2_;
 };

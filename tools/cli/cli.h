@@ -2,6 +2,7 @@
 // yearly work. Each command opens files exactly as the programs do.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ StringGrid OpenTable(const std::string& path, std::string_view headerType, int* 
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);
+// Runs a command's work; a FileError (a message for the officer, its lines
+// joined) becomes the command's one-line error.
+int WithFileErrors(const std::function<int()>& work);
 // Fields of a record type: the data rows of its layout file in `folder`.
 int LayoutFields(const std::string& folder, std::string_view file);
 
@@ -50,6 +54,10 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int Cpc(Arguments args);
+extern const char* const kCpcHelp;
+int StaffCheck(Arguments args);
+extern const char* const kStaffCheckHelp;
 int LabCount(Arguments args);
 extern const char* const kLabCountHelp;
 int Vacancies(Arguments args);

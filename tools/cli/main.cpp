@@ -53,6 +53,8 @@ const std::map<std::string, Command>& Commands() {
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
+        {"cpc", {Cpc, kCpcHelp}},
+        {"staff-check", {StaffCheck, kStaffCheckHelp}},
         {"lab-count", {LabCount, kLabCountHelp}},
         {"vagas", {Vacancies, kVacanciesHelp}},
     };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iostream>
 
+#include "common/file_io.h"
 #include "common/layout_table.h"
 #include "common/migration_table.h"
 #include "common/settings.h"
+#include "common/text_utils.h"
 #include "tools/cli/cli.h"
 
 namespace quiralto::cli {
@@ -38,6 +40,14 @@ StringGrid OpenStudentTable(const std::string& path, bool federal) {
     if (IsPreviousStudentLayout(widest)) AdjustPreviousLayout(table, federal);
     if (table.Cell(1, 0) == "40") RenumberTitleRow(table);
     return table;
+}
+
+int WithFileErrors(const std::function<int()>& work) {
+    try {
+        return work();
+    } catch (const FileError& e) {
+        throw CliError{ReplaceAll(e.what(), "\r", " ")};
+    }
 }
 
 int LayoutFields(const std::string& folder, std::string_view file) {

@@ -86,6 +86,12 @@ public:
                 options.emecList = std::filesystem::path(std::string(value(name)));
             } else if (name == "--two-links") {
                 options.twoLinksPercent = parseNumber<unsigned>(name, value(name), 0, 100);
+            } else if (name == "--links") {
+                options.linksPerTeacher = parseNumber<unsigned>(name, value(name), 1, 20);
+            } else if (name == "--legacy") {
+                if (inlineValue_)
+                    throw SampleError("a opção --legacy não leva valor");
+                options.legacyLayout = true;
             } else {
                 throw SampleError("opção desconhecida: " + std::string(name));
             }
@@ -113,6 +119,8 @@ private:
         options.output = std::filesystem::path(std::string(positional[1]));
         if (options.kind == Kind::EmecList && options.emecList)
             throw SampleError("a opção --emec não vale para o tipo emec");
+        if (options.kind != Kind::Teacher && (options.linksPerTeacher != 0 || options.legacyLayout))
+            throw SampleError("as opções --links e --legacy valem só para o tipo docente");
     }
 
     void applyCount(Options& options, std::optional<std::size_t> count) {
@@ -157,6 +165,11 @@ Opções
   --latin1          grava em ISO-8859-1 em vez de UTF-8
   --two-links P     percentual de alunos com transferência interna, isto
                     é, com dois registros 42 (padrão: 5)
+  --links N         docentes: N registros 32 (cursos distintos) por docente;
+                    sem a opção, de 1 a 4
+  --legacy          docentes: leiaute do ano anterior, registros 31 de 37
+                    campos, sem o campo 15 (visão monocular); o Tirvesk o
+                    converte ao abrir
 )";
 }
 

@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::filesystem::path> emecList;
     Encoding encoding = Encoding::Utf8;
     unsigned twoLinksPercent = 5;
+    unsigned linksPerTeacher = 0;  // 0: one to four, most teachers one or two
+    bool legacyLayout = false;     // teachers: the previous layout, 37 fields without field 15
     std::filesystem::path output;
 };
 

@@ -138,7 +138,8 @@ int studentAge(Random& random) {
 
 int teacherAge(Random& random) { return random.between(26, 72); }
 
-void fillPerson(Record& record, Random& random, const Places& places, int censusYear, int age, std::uint64_t cpf) {
+void fillPerson(Record& record, Random& random, const Places& places, int censusYear, int age, std::uint64_t cpf,
+                const BirthFields& birth) {
     setName(record, 3, random);
     record.setNumber(4, cpf, 11);
     setBirthDate(record, 6, random, censusYear - age);
@@ -148,12 +149,12 @@ void fillPerson(Record& record, Random& random, const Places& places, int census
     record.set(8, nationality);
     if (nationality == "1") {
         const Town& town = places.birthplace(random);
-        record.set(9, town.ufCode());
-        record.set(10, town.ibgeCode);
-        record.set(11, "BRA");
+        record.set(birth.uf, town.ufCode());
+        record.set(birth.town, town.ibgeCode);
+        record.set(birth.country, "BRA");
     } else {
         // Born abroad: no Brazilian state or town of birth.
-        record.set(11, foreignBirthCountry(random));
+        record.set(birth.country, foreignBirthCountry(random));
     }
     setDisabilities(record, random);
 }

@@ -29,10 +29,21 @@ private:
     UniqueNumbers bases_;
 };
 
+// Where a record keeps the place of birth: the two layouts order the state,
+// the town and the country differently.
+struct BirthFields {
+    int uf;
+    int town;
+    int country;
+};
+inline constexpr BirthFields studentBirthFields{9, 10, 11};
+inline constexpr BirthFields teacherBirthFields{10, 11, 9};
+
 // Fields 3 to 22 of a record 41 or 31 for a person of `age` years in the
 // census year. Field 2 (the person's number) and field 23 belong to the
 // caller: they mean different things in the two records.
-void fillPerson(Record& record, Random& random, const Places& places, int censusYear, int age, std::uint64_t cpf);
+void fillPerson(Record& record, Random& random, const Places& places, int censusYear, int age, std::uint64_t cpf,
+                const BirthFields& birth);
 
 // Ages in the census year: students mostly young, 17 to 60; teachers 26 to 72.
 int studentAge(Random& random);

@@ -71,6 +71,12 @@ public:
     }
 
     std::string_view get(int field) const { return fields_[field]; }
+    // Drops the fields past `fieldCount`; the texts of the others stay.
+    void shrink(int fieldCount)
+    {
+        assert(fieldCount >= 1 && fieldCount <= count_);
+        count_ = fieldCount;
+    }
     int fieldCount() const { return count_; }
 
     void writeTo(OutputFile& out) const {

@@ -169,6 +169,28 @@ TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson) {
     }
 }
 
+TEST_F(SampleTest, ThePlaceOfBirthStandsInTheFieldsOfItsLayout) {
+    // Students: 9 state, 10 town, 11 country; teachers: 9 country, 10 state, 11 town.
+    struct Case {
+        std::string kind, type;
+        std::size_t uf, town, country;  // field numbers
+    };
+    const Case cases[] = {{"aluno", "41", 9, 10, 11}, {"docente", "31", 10, 11, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::size_t brazilians = 0;
+        for (const auto& record : recordsOf(generate({c.kind, "--count", "500", "--seed", "3"}))) {
+            if (record[0] != c.type || record[7] != "1") continue;
+            ++brazilians;
+            EXPECT_EQ(record[c.country - 1], "BRA");
+            EXPECT_EQ(record[c.uf - 1].size(), 2u) << record[c.uf - 1];
+            EXPECT_EQ(record[c.town - 1].size(), 7u) << record[c.town - 1];
+            EXPECT_TRUE(record[c.town - 1].starts_with(record[c.uf - 1]));
+        }
+        EXPECT_GT(brazilians, 400u);
+    }
+}
+
 TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType) {
     const std::map<std::string, std::map<std::string, std::size_t>> expected{
         {"aluno", {{"41", 23}, {"42", 73}}},
@@ -197,6 +219,29 @@ TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType) {
     const auto emec = parseDelimited(generate({"emec", "--count", "300"}), ',');
     ASSERT_EQ(emec.size(), 301u);
     for (const auto& row : emec) EXPECT_EQ(row.size(), 11u) << row[0];
+}
+
+TEST_F(SampleTest, TeacherFilesOfThePreviousLayoutAndWithAFixedNumberOfLinks) {
+    const auto current = recordsOf(generate({"docente", "--count", "500", "--links", "3"}, "current.txt"));
+    const auto legacy = recordsOf(generate({"docente", "--count", "500", "--links", "3", "--legacy"}, "legacy.txt"));
+    ASSERT_EQ(current.size(), legacy.size());
+    std::size_t teachers = 0;
+    std::size_t links = 0;
+    for (std::size_t i = 1; i < current.size(); ++i) {
+        if (current[i][0] == "32") {
+            EXPECT_EQ(legacy[i], current[i]);
+            ++links;
+            continue;
+        }
+        ++teachers;
+        ASSERT_EQ(legacy[i].size(), 37u);
+        // The same teacher without field 15: fields 16 to 38 one place to the left.
+        Fields withoutField15 = current[i];
+        withoutField15.erase(withoutField15.begin() + 14);
+        EXPECT_EQ(legacy[i], withoutField15);
+    }
+    EXPECT_EQ(teachers, 500u);
+    EXPECT_EQ(links, 1500u);
 }
 
 TEST_F(SampleTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers) {
@@ -402,6 +447,9 @@ TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind) {
         {"aluno", "--count", "9000001", out},
         {"aluno", "--year", out},
         {"aluno", "--two-links", "101", out},
+        {"aluno", "--legacy", out},
+        {"docente", "--links", "0", out},
+        {"docente", "--legacy=1", out},
         {"aluno", "--ies", "12A", out},
         {"aluno", "--frobnicate", out},
         {"aluno", "-x", out},

@@ -102,7 +102,7 @@ private:
     void writePersonalRecord(std::size_t index, const Student& student) {
         record_.start("41", studentFields);
         if (!(student.newcomer && random_.percent(40))) record_.setNumber(2, inepNumbers_.at(index), 12);
-        fillPerson(record_, random_, places_, year(), studentAge(random_), cpfs_.forPerson(index));
+        fillPerson(record_, random_, places_, year(), studentAge(random_), cpfs_.forPerson(index), studentBirthFields);
         record_.set(23, choose<std::string_view>(random_, {{"1", 60}, {"0", 35}, {"2", 5}}));
         record_.writeTo(out_);
     }

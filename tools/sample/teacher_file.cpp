@@ -1,6 +1,9 @@
 // Teacher file: header 30, then per teacher a record 31 followed by one
-// record 32 for each course the teacher works in.
+// record 32 for each course the teacher works in. The previous year's layout
+// lacks field 15 (monocular vision): its records 31 have 37 fields, the
+// fields from 16 on one place to the left.
 #include <algorithm>
+#include <array>
 
 #include "tools/sample/generators.h"
 #include "tools/sample/people.h"
@@ -12,6 +15,7 @@ namespace {
 
 constexpr int teacherFields = 38;
 constexpr int linkFields = 2;
+constexpr int legacyMissingField = 15;
 
 class TeacherFileWriter {
 public:
@@ -36,7 +40,8 @@ private:
     void writeTeacher(std::size_t index) {
         record_.start("31", teacherFields);
         record_.setNumber(2, staffNumbers_.at(index), 7);
-        fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index));
+        fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index),
+                   teacherBirthFields);
         const auto schooling = choose<std::string_view>(random_, {{"6", 55}, {"5", 32}, {"4", 9}, {"3", 4}});
         record_.set(23, schooling);
         const auto situation =
@@ -51,6 +56,7 @@ private:
         if (visiting) record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
         record_.set(30, "0");
         setActivities(inExercise, schooling == "6");
+        if (options_.legacyLayout) dropField(legacyMissingField);
         record_.writeTo(out_);
     }
 
@@ -69,8 +75,19 @@ private:
         record_.setFlag(38, research && random_.percent(25));
     }
 
+    // The record with one field fewer, those after `field` moved one place to the left.
+    void dropField(int field) {
+        const int count = record_.fieldCount();
+        std::array<std::string_view, Record::maxFields + 1> kept{};
+        for (int f = 1; f <= count; ++f) kept[static_cast<std::size_t>(f)] = record_.get(f);
+        record_.shrink(count - 1);
+        for (int f = field; f < count; ++f) record_.set(f, kept[static_cast<std::size_t>(f + 1)]);
+    }
+
     void writeLinks() {
-        const auto wanted = static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
+        const auto wanted = options_.linksPerTeacher > 0
+                                ? std::size_t{options_.linksPerTeacher}
+                                : static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
         for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("32", linkFields);
             record_.set(2, course->code);

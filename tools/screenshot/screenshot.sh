@@ -1,26 +1,23 @@
 #!/bin/bash
 # Saves a picture of Pelmora's window with a sample file open and a student
-# selected, with --laboratorio of Osmirane's with a sample laboratory file
-# open and its first laboratory selected, or with --curso of Vandrel's with a
-# sample course file open and its second course selected (and of its window
-# "Vagas & Inscritos" beside it, SAIDA-vagas.png). Builds nothing: give it the
-# build folder.
+# selected, with --docente of Tirvesk's with a sample teacher file open and
+# a course link selected (the tab INEP pictures the INEP window), with
+# --laboratorio of Osmirane's with a sample laboratory file open and its first
+# laboratory selected, or with --curso of Vandrel's with a sample course file
+# open and its second course selected (and of its window "Vagas & Inscritos"
+# beside it, SAIDA-vagas.png). Builds nothing: give it the build folder.
 #
-#   tools/screenshot/screenshot.sh [--laboratorio|--curso] build [docs/pelmora.png [TAB]]
+#   tools/screenshot/screenshot.sh [--docente|--laboratorio|--curso] build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
 module=aluno
 picture=pelmora
-if [ "${1:-}" = --laboratorio ]; then
-    module=laboratorio
-    picture=osmirane
-    shift
-elif [ "${1:-}" = --curso ]; then
-    module=curso
-    picture=vandrel
-    shift
-fi
-build=$(realpath "${1:?Uso: screenshot.sh [--laboratorio|--curso] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
+case "${1:-}" in
+--docente) module=docente picture=tirvesk; shift ;;
+--laboratorio) module=laboratorio picture=osmirane; shift ;;
+--curso) module=curso picture=vandrel; shift ;;
+esac
+build=$(realpath "${1:?Uso: screenshot.sh [--docente|--laboratorio|--curso] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
 out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture.png}")
 program="$build/bin/$picture-screenshot"
 [ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
@@ -49,6 +46,11 @@ elif [ "$module" = curso ]; then
     row=2
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
     "$sample" curso --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+elif [ "$module" = docente ]; then
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    file="$home/docentes$year.txt"
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" docente --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 elif [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
     "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null

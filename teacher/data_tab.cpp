@@ -1,0 +1,58 @@
+#include "teacher/data_tab.h"
+
+#include "common/form/module_frame.h"
+#include "teacher/activity_filter.h"
+#include "teacher/staff_corrections.h"
+#include "teacher/teacher_lookup.h"
+
+namespace quiralto::teacher {
+
+namespace {
+
+constexpr std::string_view kNeedStaffData = "É necessário carregar os dados dos docentes da Tarvina";
+
+}  // namespace
+
+DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_(staff) {
+    MmDados.SetLines({"MmDados"});
+}
+
+void DataTab::Changed(int records) {
+    if (records > 0) frame_.MigrationSaved = false;
+}
+
+void DataTab::BtCorRacaClick() {
+    const std::vector<std::string> lines = UndeclaredRaceLines(frame_.Table);
+    MmDados.SetLines(lines);
+    frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(lines.size()));
+}
+
+void DataTab::BtAtualizaCorRacaClick() {
+    MmDados.Clear();
+    if (!staff_.StaffDataLoaded()) {
+        frame_.ui.ShowMessage(kNeedStaffData);
+        return;
+    }
+    int count = 0;
+    {
+        BusyCursor busy(frame_.ui);
+        count = FillRaceFromStaff(frame_.Table, staff_.SG2);
+    }
+    Changed(count);
+    frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
+}
+
+void DataTab::Button3Click() { Changed(MarkInExercise(frame_.Table)); }
+
+void DataTab::Button4Click() { Changed(FillMonocularField(frame_.Table)); }
+
+void DataTab::Button6Click() {
+    for (const ListedTeacher& teacher : TeachingWithoutLink(frame_.Table)) MmDados.Append(teacher.cpf);
+}
+
+void DataTab::Button8Click() {
+    const DegreeCounts degrees = CountDegrees(frame_.Table);
+    MmDados.AppendLines({"Mestres: " + std::to_string(degrees.masters), "Doutores: " + std::to_string(degrees.doctors)});
+}
+
+}  // namespace quiralto::teacher

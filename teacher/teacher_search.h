@@ -1,0 +1,24 @@
+// How the teacher searches read what the officer typed or pasted.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quiralto::teacher {
+
+// The key as the searches compare it: "|" removed, trimmed, letters a to z
+// in upper case; in the CPF column a key longer than eleven characters loses
+// its first one (a quote or a blank pasted in front of the digits).
+std::string NormalizeSearchText(std::string_view text, int column);
+
+// Characters, not bytes, of UTF-8 text.
+std::size_t CharacterCount(std::string_view text);
+std::string WithoutFirstCharacter(std::string_view text);
+
+// The key of a line of a batch CPF list: its first eleven characters once trimmed.
+std::string BatchCpfKey(std::string_view line);
+// The key of a line of a batch name list: trimmed, without accents, in upper
+// case, each pair of blanks made one (in a single pass).
+std::string BatchNameKey(std::string_view line);
+
+}  // namespace quiralto::teacher
