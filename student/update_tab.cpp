@@ -359,6 +359,7 @@ void UpdateTab::Button14Click() {
     }
     // The outcome goes into the third column whatever the file held.
     if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
+    if (SGCorrigir.Cell(ColOutcome, 0).empty()) SGCorrigir.SetCell(ColOutcome, 0, "Resultado");
 }
 
 void UpdateTab::Button4Click() {

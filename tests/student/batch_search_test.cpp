@@ -171,10 +171,11 @@ TEST_F(BatchSearchTest, RaExtractionMarksEachLineWithItsOwnStudentsCpf) {
     batch.MmBucaLote.SetLines({"1000001", "2000002", "3000004"});
     ui.answers.push_back(Answer::Yes);
     batch.BtPesquisarRA2Click();
-    // 3000004 is the second record 42 of CAIO's block: its row before is the first one.
+    // 3000004 is the second record 42 of CAIO's block: CAIO goes whole.
     EXPECT_EQ(batch.MmBucaLote.Lines(), (std::vector<std::string>{"1000001\t11111111111  OK", "2000002\t22222222222  OK",
-                                                                    "3000004\t500  OK"}));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"ANA", "CAIO"}));
+                                                                    "3000004\t33333333333  OK"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ANA"}));
+    for (int r = 1; r < table.RowCount(); ++r) EXPECT_TRUE(table.CellIs(1, r, r % 2 ? "41" : "42")) << r;
     EXPECT_EQ(ui.clipboard, "");
     EXPECT_EQ(ui.LastText(),
               "Concluído! Total Pesquisado: 3\rEcontrados: 3 - Veja na outra abra.\rNão encontrados: 0 copiados para o clipboard!");

@@ -404,7 +404,7 @@ TEST_F(UpdateTest, ReadingAListFileAndClearingItsValues) {
     tab.Button14Click();
     EXPECT_EQ(ui.fileRequests.back().filter, "Dados|*.csv");
     EXPECT_EQ(ui.fileRequests.back().initialFolder, home.File("Aluno"));
-    EXPECT_EQ(list.RowStrings(0), (std::vector<std::string>{"RA", "Valor", ""}));
+    EXPECT_EQ(list.RowStrings(0), (std::vector<std::string>{"RA", "Valor", "Resultado"}));
     EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"}));
     EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"4", "5"}));
 
