@@ -48,5 +48,9 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int Extract(Arguments args);
+extern const char* const kExtractHelp;
+int GroupUpdate(Arguments args);
+extern const char* const kGroupUpdateHelp;
 
 }  // namespace quiralto::cli

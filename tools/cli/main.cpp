@@ -53,6 +53,8 @@ const std::map<std::string, Command>& Commands() {
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
+        {"extract", {Extract, kExtractHelp}},
+        {"group-update", {GroupUpdate, kGroupUpdateHelp}},
     };
     return commands;
 }
