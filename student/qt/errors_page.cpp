@@ -19,12 +19,13 @@ ErrorsPage::ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRun
     panel13->setObjectName("Panel13");
     auto* top = new QVBoxLayout(panel13);
     top->setContentsMargins(0, 0, 0, 0);
-    // The explanation wraps and the report's path is cut: the buttons keep their room.
+    // The explanation wraps above the buttons and the report's path is cut:
+    // the page never grows wider than its tab.
     auto* text = new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado.");
     text->setWordWrap(true);
-    text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    top->addWidget(text);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(text, 1);
+    buttons->addStretch(1);
     // The memo is built first: the paste gives it the focus.
     auto* memo = new SearchMemo;
     qt::AddButton(buttons,
