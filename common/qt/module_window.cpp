@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <algorithm>
 
@@ -47,6 +48,17 @@ ModuleWindow::~ModuleWindow() {
     delete takeCentralWidget();
     delete bindings_;
     form_.reset();
+}
+
+QSplitter* ModuleWindow::SplitWindow(QSize designed, int leftWidth, QWidget* left, QWidget* right) {
+    resize(designed);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setSizes({leftWidth, designed.width() - leftWidth});
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
+    return splitter;
 }
 
 void ModuleWindow::AttachForm(WindowForm form) {

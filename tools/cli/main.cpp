@@ -55,6 +55,7 @@ const std::map<std::string, Command>& Commands() {
         {"sort", {Sort, kSortHelp}},
         {"extract", {Extract, kExtractHelp}},
         {"group-update", {GroupUpdate, kGroupUpdateHelp}},
+        {"lab-count", {LabCount, kLabCountHelp}},
     };
     return commands;
 }
