@@ -74,6 +74,11 @@ bool DirectoryExists(const std::string& path) {
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+bool IsSameFolder(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec) && !ec;
+}
+
 // ---------------------------------------------------------------- AtomicFileWriter
 
 namespace {

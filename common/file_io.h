@@ -18,6 +18,9 @@ public:
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// True when both paths name the same existing folder (links and "..", a
+// trailing delimiter or not).
+bool IsSameFolder(const std::string& a, const std::string& b);
 
 // Messages for the officer, in Portuguese, naming the file and the reason.
 std::string OpenErrorMessage(const std::string& path, int err);

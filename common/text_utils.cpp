@@ -384,6 +384,8 @@ const char* const k1252[32] = {
 
 }  // namespace
 
+std::string ShownAsUtf8(std::string_view s) { return IsValidUtf8(s) ? std::string(s) : Latin1ToUtf8(s); }
+
 std::string Latin1ToUtf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() + s.size() / 8);

@@ -90,6 +90,10 @@ std::string_view Utf8DropTail(std::string_view s, std::size_t count);
 bool IsValidUtf8(std::string_view s);
 // Latin-1 (or the printable part of Windows-1252) to UTF-8.
 std::string Latin1ToUtf8(std::string_view s);
+// Text to show: UTF-8 as it is, anything else read as Latin-1. Each piece of
+// a composed text is converted on its own, so that bytes of a single-byte
+// file and UTF-8 names never share one guess.
+std::string ShownAsUtf8(std::string_view s);
 // The way back: UTF-8 text as Windows-1252 bytes; none when a character has no
 // byte there or the text is not UTF-8.
 std::optional<std::string> Utf8ToLatin1(std::string_view s);

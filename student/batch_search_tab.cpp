@@ -11,13 +11,6 @@
 
 namespace quiralto::student {
 
-namespace {
-
-// The key of a list line: its first `length` characters once trimmed.
-std::string KeyOf(std::string_view line, std::size_t length) { return TrimCopy(Trim(line).substr(0, length)); }
-
-}  // namespace
-
 BatchSearchTab::BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup)
     : RGO(lookup.RGO), frame_(frame), lookup_(lookup) {
     MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
@@ -41,6 +34,7 @@ void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view 
 
 void BatchSearchTab::BtPesquisarCPFClick() {
     lookup_.CurrentStudentRow = 0;
+    NotFoundKeys.clear();
     DisabledPanel panel(Panel1Enabled);
     Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
     MmBucaLote.SetLines(outcome.lines);
@@ -52,13 +46,14 @@ void BatchSearchTab::BtPesquisarCPFClick() {
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string key = KeyOf(lines[i], 11);
+            const std::string key = BatchKey(lines[i]);
             if (key.size() > 10) {
                 if (lookup_.BatchFindCpf(key, operation) > 0) {
                     lines[i] = key + "\t" + "  OK";
                     ++outcome.found;
                 } else {
                     ++outcome.notFound;
+                    NotFoundKeys.push_back(key);
                 }
             }
             ShowProgress(progress, i + 1, outcome.notFound);
@@ -69,12 +64,14 @@ void BatchSearchTab::BtPesquisarCPFClick() {
 
 void BatchSearchTab::BtPesquisarRA2Click() {
     lookup_.CurrentStudentRow = 0;
+    NotFoundKeys.clear();
     DisabledPanel panel(Panel1Enabled);
     const int operation = RGO.Get();
     if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     Outcome outcome;
+    // An RA is a whole number; a line left marked by an earlier run keeps its RA first.
     std::copy_if(MmBucaLote.Lines().begin(), MmBucaLote.Lines().end(), std::back_inserter(outcome.lines),
-                 [](const std::string& line) { return IsInt32(line); });
+                 [](const std::string& line) { return IsInt64(BatchKey(line)); });
     outcome.lines = SortedWithoutRepeats(std::move(outcome.lines));
     MmBucaLote.SetLines(outcome.lines);
     std::string notFoundList;
@@ -84,7 +81,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string key = KeyOf(lines[i], 7);
+            const std::string key = BatchKey(lines[i]);
             // The CPF is read before the operation: once the block is
             // extracted, its row holds the next student.
             const int row = lookup_.BatchFindRa(key, OpLocate);
@@ -94,6 +91,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
                 lookup_.Apply(operation);
             } else {
                 ++outcome.notFound;
+                NotFoundKeys.push_back(key);
                 notFoundList += key + "\r\n";
             }
             ShowProgress(progress, i + 1, outcome.notFound);

@@ -25,6 +25,7 @@ public:
     IndexProperty& RGO;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair (the look-ups' choice)
     FlagProperty CBLimpar;
     FlagProperty Panel1Enabled{true};
+    std::vector<std::string> NotFoundKeys;  // the keys the last run found no student for, in its order
 
     void BtPesquisarCPFClick();
     void BtPesquisarRA2Click();

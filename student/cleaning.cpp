@@ -51,7 +51,10 @@ void MarkRows(std::vector<char>& drop, int first, int end) {
 
 }  // namespace
 
-void Cleaning::TableChanged() { frame_.MigrationSaved = false; }
+void Cleaning::TableChanged() {
+    frame_.MigrationSaved = false;
+    frame_.RefreshSummary();
+}
 
 // ---------------------------------------------------------------- "Corrigir Licenc."
 

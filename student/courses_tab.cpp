@@ -101,7 +101,9 @@ CoursesTab::CoursesTab(ModuleFrame& frame, const int& censusYear)
 
 void CoursesTab::BtContagemClick() {
     const std::vector<std::string> notFound = CountStudentsPerCourse(SGCursosEMEC, frame_.Table, year_);
-    if (!notFound.empty()) frame_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
+    if (notFound.empty() || missingTold_) return;
+    missingTold_ = true;
+    frame_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
 }
 
 void CoursesTab::SGCursosEMECTitleClick(int col) { sort_.Click(SGCursosEMEC, col, CompareNumbersThenText); }

@@ -47,7 +47,11 @@ public:
     TextProperty EdLocalizaCurso;  // "Localizar curso (código):"
 
     // "Contagem de alunos por curso": the per-course counts of the loaded file.
+    // The codes missing from the list are told once per file opened, not
+    // after every edit that counts again.
     void BtContagemClick();
+    // A file was opened: its missing codes are told at the next count.
+    void NewFile() { missingTold_ = false; }
     void SGCursosEMECTitleClick(int col);
     // Yellow (0xFFFF00) behind the cells that point at a course that looks
     // wrong; nothing for the others and for the current row.
@@ -58,6 +62,7 @@ public:
 private:
     ModuleFrame& frame_;
     const int& year_;  // the academic year of the census
+    bool missingTold_ = true;  // nothing to tell before a file is opened
 
     TitleSort sort_;
 };

@@ -101,9 +101,12 @@ void DetailView::ShowRecordDetail(int /*col*/, int row) {
         const std::string_view shift = SgParte2.Cell(kValueColumn, 6);
         // The shift without its code: " - Noturno".
         const std::string shiftPart = shift == kUnknown ? std::string() : " - " + std::string(shift.substr(2, 50));
+        // The name and code come from the migration file, the course from the
+        // e-MEC list: each in its own file's encoding.
         const std::string courseCode = table.CellText(4, courseRow);
-        const std::string course = FindEmecCourse(frame_.EmecCourses, courseCode) + shiftPart;
-        LbAluno.Set("Aluno(a): " + table.CellText(3, studentRow) + " - (" + courseCode + ") " + course);
+        const std::string course = ShownAsUtf8(FindEmecCourse(frame_.EmecCourses, courseCode)) + ShownAsUtf8(shiftPart);
+        LbAluno.Set("Aluno(a): " + ShownAsUtf8(table.Cell(3, studentRow)) + " - (" + ShownAsUtf8(courseCode) + ") " +
+                    course);
     } catch (const std::exception&) {
     }
 }

@@ -27,6 +27,16 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return false;
 }
 
+// A report of the file `base` (its name without folder and extension): the
+// base name, exactly, followed by "Relatorio_erros" (after one separator or
+// none), so that the report of alunos.txt is never alunos2024's.
+bool IsReportOf(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return false;
+    std::string_view rest = name.substr(base.size());
+    if (!rest.empty() && (rest[0] == '_' || rest[0] == '-' || rest[0] == ' ')) rest.remove_prefix(1);
+    return rest.starts_with("Relatorio_erros");
+}
+
 }  // namespace
 
 std::vector<std::string> ErrorReportFiles(const std::string& folder) {
@@ -51,10 +61,8 @@ ErrorReportTab::ErrorReportTab(ModuleFrame& frame, StudentLookup& lookup) : fram
 }
 
 void ErrorReportTab::LoadReport(const std::string& path, const std::string& shownName) {
-    std::string text = ReadTextFile(path);
     // Only shown, never written back: a report in a single-byte code page is shown as such.
-    if (!IsValidUtf8(text)) text = Latin1ToUtf8(text);
-    MmErros2.SetText(text);
+    MmErros2.SetText(ShownAsUtf8(ReadTextFile(path)));
     LbErros2.Set(shownName);
 }
 
@@ -62,7 +70,7 @@ void ErrorReportTab::AttachErrorReport(const std::string& migrationFilePath) {
     const std::string base = BaseNameOf(migrationFilePath);
     if (Contains(UpperCase(base), "ERRO")) return;
     for (const std::string& name : ErrorReportFiles(frame_.ErrorsFolder)) {
-        if (!ContainsKey(name, base) || !Contains(name, "Relatorio_erros")) continue;
+        if (!IsReportOf(name, base)) continue;
         try {
             LoadReport(WithTrailingDelimiter(frame_.ErrorsFolder) + name, name);
         } catch (const std::exception&) {

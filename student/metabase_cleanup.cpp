@@ -57,12 +57,14 @@ std::string MetabaseTab::Depurar() {
         else rows.push_back(r);
     }
 
-    // Of the entries of one student (consecutive rows, oldest first) the latest stays.
-    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+    // Of the entries of one student (consecutive rows, oldest first) the latest
+    // stays. Every row's year is checked, the last one's too.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
         const int year = YearOf(r, yearColumn);
         if (year > year_)
             throw InputError("Ano de ingresso " + ToString(year) + " não deve ser considerado. Corrigir!");
+        if (i + 1 == rows.size()) break;
         const int next = rows[i + 1];
         if (id(next) != id(r)) continue;
         if (YearOf(next, yearColumn) < year)

@@ -38,8 +38,8 @@ constexpr Translation kRaces[] = {
 // The code of the last entry whose part the text contains. An export saved
 // in a Windows code page is read as such, so "Não" and "Indíg" match too.
 std::string_view LastMatch(std::string_view text, std::span<const Translation> table, std::string_view none) {
-    std::string converted;
-    if (!IsValidUtf8(text)) text = converted = Latin1ToUtf8(text);
+    const std::string converted = ShownAsUtf8(text);
+    text = converted;
     std::string_view code = none;
     for (const Translation& t : table)
         if (Contains(text, t.part)) code = t.code;

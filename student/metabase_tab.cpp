@@ -263,6 +263,7 @@ void MetabaseTab::UpdateSituations() {
     if (notFound > 0) message += "\rCasos do Metabase não encontrados arquivo de migração: " + ToString(notFound);
     frame_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
     frame_.RefreshSummary();
+    if (updated > 0) frame_.UpdateCounts();
     if (entryYearList.empty()) return;
     frame_.ui.SetClipboardText(entryYearList);
     frame_.ui.ShowMessage(
@@ -295,7 +296,10 @@ void MetabaseTab::UpdateRaces() {
             ++updated;
         }
     }
-    if (updated > 0) frame_.MigrationSaved = false;
+    if (updated > 0) {
+        frame_.MigrationSaved = false;
+        frame_.RefreshSummary();
+    }
     frame_.ui.CenteredMessage("Concluído!\rCasos atualizados: " + ToString(updated), kAviso, Buttons::Ok);
 }
 
@@ -309,6 +313,7 @@ void MetabaseTab::BtDesatualizarClick() {
             ClearForNextCensus(frame_.Table);
         }
         frame_.MigrationSaved = false;
+        frame_.RefreshSummary();
         frame_.UpdateCounts();
     });
 }

@@ -51,8 +51,11 @@ void ClearForNextCensus(StringGrid& grid) {
             hadCourses = true;
             if (!drop[static_cast<std::size_t>(r)] && !HasEnded(grid, r)) allEnded = false;
         }
-        if (!hadCourses || !allEnded) continue;
-        for (int r = block.first; r < block.end; ++r) drop[static_cast<std::size_t>(r)] = 1;
+        if (!hadCourses) continue;
+        // An ended link (graduated, unlinked, deceased) is not carried into
+        // next year's file; the student goes with the last of them.
+        for (int r = allEnded ? block.first : block.first + 1; r < block.end; ++r)
+            if (allEnded || HasEnded(grid, r)) drop[static_cast<std::size_t>(r)] = 1;
     }
 
     GridUpdate update(grid);

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "common/file_io.h"
 #include "common/layout_table.h"
 #include "common/migration_table.h"
 #include "common/text_utils.h"
@@ -21,9 +22,13 @@ int CurrentYear() {
     return local.tm_year + 1900;
 }
 
-// INEP's report of a file is kept under a name holding "Relatorio_erros";
-// a path with "erro" anywhere is taken for such a report.
-bool IsErrorReportPath(const std::string& path) { return Contains(AsciiUpperCase(path), "ERRO"); }
+// INEP's report of a file is kept under a name holding "Relatorio_erros",
+// in the module's errors folder: a file named with "erro" or lying there is
+// taken for such a report. Folders above it say nothing (a campus in "Cerro
+// Largo" keeps migration files).
+bool IsErrorReportPath(const std::string& path, const std::string& errorsFolder) {
+    return Contains(AsciiUpperCase(FileNameOf(path)), "ERRO") || IsSameFolder(FolderOf(path), errorsFolder);
+}
 
 }  // namespace
 
@@ -54,7 +59,7 @@ void StudentForm::AfterStartUp() { RefreshSummary(); }
 
 // ---------------------------------------------------------------- open
 
-void StudentForm::BeforeOpenDialog() {
+void StudentForm::AfterOpenDialog() {
     batch.MmBucaLote.Clear();
     copy.Memo2.Clear();
 }
@@ -62,7 +67,7 @@ void StudentForm::BeforeOpenDialog() {
 bool StudentForm::OpenOtherKind(const std::string& path) {
     errors.LbErros2.Set("");
     errors.MmErros2.Clear();
-    if (!IsErrorReportPath(path)) return false;
+    if (!IsErrorReportPath(path, ErrorsFolder)) return false;
     errors.LoadReport(path, path);
     PageIndex.Set(TabErros);
     return true;
@@ -80,6 +85,7 @@ void StudentForm::UpgradeTable(const OpenedFile& file) {
 void StudentForm::AfterTableLoaded() {
     SetStudentColumnWidths(sgAlunoAtual);
     RefreshSummary();
+    courses.NewFile();
     UpdateCounts();
     batch.RGO.Set(OpLocate);
     search.RGO2.Set(OpLocate);
@@ -99,14 +105,20 @@ void StudentForm::AfterClear() {
 void StudentForm::EdAnoEditingDone() {
     const std::string text = EdAno.Get();
     if (!IsInt32(Trim(text))) return;
+    const int before = CensusYear;
     // The untrimmed text: a blank after the digits is refused.
     if (const auto year = ParseInt32(text)) {
         CensusYear = *year;
-        return;
+    } else {
+        ui.ShowMessage(kBadYear);
+        CensusYear = CurrentYear();
+        EdAno.Set(std::to_string(CensusYear));
     }
-    ui.ShowMessage(kBadYear);
-    CensusYear = CurrentYear();
-    EdAno.Set(std::to_string(CensusYear));
+    // The year's entrants are counted in the summary and per course.
+    if (CensusYear != before) {
+        RefreshSummary();
+        UpdateCounts();
+    }
 }
 
 // ---------------------------------------------------------------- shared steps

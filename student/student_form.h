@@ -107,7 +107,7 @@ public:
 protected:
     void BeforeStartUp() override;
     void AfterStartUp() override;
-    void BeforeOpenDialog() override;
+    void AfterOpenDialog() override;
     bool OpenOtherKind(const std::string& path) override;
     void BeforeTableLoad(const OpenedFile& file) override;
     void UpgradeTable(const OpenedFile& file) override;

@@ -37,6 +37,9 @@ void StudentLists::BtJuntarCPFClick() {
 }
 
 void StudentLists::ListCpfsOfFiles() {
+    // The lists replace the found records, which may hold students taken out
+    // of the table and kept nowhere else.
+    if (!frame_.SettleFoundRecords()) return;
     const std::string start =
         DirectoryExists(frame_.ErrorsFolder) ? frame_.ErrorsFolder : frame_.platform.ProgramFolder();
     const std::vector<std::string> files = frame_.ui.OpenFiles({"", "Lista de Alunos|*.txt", start, ""});

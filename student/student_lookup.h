@@ -81,6 +81,8 @@ public:
     bool TableLoaded() const;
 
 private:
+    // The record 41 of the record 42 at `link`; 0 when it has none.
+    int StudentOfLink(int link) const;
     int FindAndShowNext(int start, int field, KeyMatch match, std::string_view key);
 
     ModuleFrame& frame_;

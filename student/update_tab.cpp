@@ -31,11 +31,18 @@ void MarkGraduated(RowEdit& record) {
     record.Set(9, "1");
 }
 
+// A listed student: the row of its record 41 and, for an RA, the record 42
+// that holds the RA.
+struct Located {
+    int student = 0;
+    int matched = 0;  // the record 42 of the RA; 0 for a CPF
+};
+
 // The students of the RecordTable by the keys of a group list, indexed once
 // per run.
 //   By CPF: every record 41 whose field 4, trimmed, is the key; the student
 //   updated is the last of them, as a walk over the table would leave it.
-//   By RA: the record 41 of the first record 42 whose field 2 is the key.
+//   By RA: the first record 42 whose field 2 is the key, and its record 41.
 // Only records 41 count as students: a key that happens to be part of a
 // course code or of another CPF must not send a value into someone else's record.
 class StudentIndex {
@@ -43,12 +50,12 @@ public:
     StudentIndex(const StringGrid& table, bool byCpf)
         : table_(table), byCpf_(byCpf), keys_(table, byCpf ? 4 : 2, 1, /*trimmed=*/byCpf) {}
 
-    // The rows of the students' records 41, in table order.
-    std::vector<int> Find(std::string_view key) const {
-        std::vector<int> students;
+    // The students found, in table order.
+    std::vector<Located> Find(std::string_view key) const {
+        std::vector<Located> students;
         for (int row : keys_.Rows(key)) {
             if (byCpf_) {
-                if (table_.CellIs(1, row, "41")) students.push_back(row);
+                if (table_.CellIs(1, row, "41")) students.push_back({row, 0});
                 continue;
             }
             if (!table_.CellIs(1, row, "42")) continue;
@@ -56,7 +63,7 @@ public:
             // record 42 of an internal transfer.
             for (int up = row - 1; up >= std::max(1, row - 2); --up) {
                 if (table_.CellIs(1, up, "41")) {
-                    students.push_back(up);
+                    students.push_back({up, row});
                     break;
                 }
             }
@@ -71,14 +78,26 @@ private:
     ColumnIndex keys_;  // CPFs (field 4) trimmed, or RAs (field 2) as written
 };
 
+bool IsLinkOf(const StringGrid& table, int row, int student) {
+    return row > student && row <= student + 2 && row < table.RowCount() && table.CellIs(1, row, "42");
+}
+
 // The record of a located student that a group update writes into: the
-// record 41, or the student's record 42 of the course (the second one after
-// an internal transfer). 0 when the block has no such record 42.
-int TargetRow(const StringGrid& table, int student, RecordKind kind) {
-    if (kind == RecordKind::Personal) return student;
-    int row = student + 1;
+// record 41, or the student's record 42 of the course. An RA names its own
+// record 42 (when both records of an internal transfer hold it, the one that
+// is not the transfer); a CPF names the student, whose course is the second
+// record 42 after an internal transfer. 0 when the block has no such record 42.
+int TargetRow(const StringGrid& table, const Located& found, RecordKind kind) {
+    if (kind == RecordKind::Personal) return found.student;
+    if (found.matched > 0) {
+        const int next = found.matched + 1;
+        const bool sameRaAfterTransfer = table.CellIs(7, found.matched, "5") && IsLinkOf(table, next, found.student) &&
+                                         table.Cell(2, next) == table.Cell(2, found.matched);
+        return sameRaAfterTransfer ? next : found.matched;
+    }
+    int row = found.student + 1;
     if (table.CellIs(7, row, "5")) ++row;
-    return table.CellIs(1, row, "42") ? row : 0;
+    return IsLinkOf(table, row, found.student) ? row : 0;
 }
 
 }  // namespace
@@ -159,7 +178,10 @@ void UpdateTab::BtAtualizarClick() {
         const bool workloadField = *field == 56 || *field == 57;
         BusyCursor busy(ui);
         GridUpdate update(table);
+        ProgressLabel progress(LBA, table.RowCount() - 1);
         for (int r = 1; r < table.RowCount(); ++r) {
+            progress.Show(r);
+            ui.ProcessEvents();
             const std::string_view cell = table.Cell(*field, r);
             if (cell == value || !table.CellIs(1, r, type)) continue;
             if (current.empty() || cell == current) {
@@ -174,7 +196,11 @@ void UpdateTab::BtAtualizarClick() {
                 workload.append(table.Cell(2, r)).append("\r");
         }
     }
-    if (!frame_.MigrationSaved) frame_.RefreshSummary();
+    // Situations and course codes are counted per course too.
+    if (count > 0) {
+        frame_.RefreshSummary();
+        frame_.UpdateCounts();
+    }
     ui.CenteredMessage("Concluído. Número de atualizações: " + std::to_string(count), "Aviso", Buttons::Ok);
     if (!workload.empty())
         ui.CenteredMessage("Alunos com CH cumprida maoior que a do curso: \r" + workload, kAlerta, Buttons::Ok);
@@ -257,15 +283,15 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             if (value.empty()) value = "1";
             const std::string lookupKey =
                 keysAreCpf ? TrimCopy(RemoveAll(key, '|')) : UpperCase(Trim(RemoveAll(key, '|')));
-            const std::vector<int> found = fieldsFit ? students.Find(lookupKey) : std::vector<int>{};
+            const std::vector<Located> found = fieldsFit ? students.Find(lookupKey) : std::vector<Located>{};
             if (copyFound) {
-                for (int student : found) {
-                    lookup_.CurrentStudentRow = student;
+                for (const Located& each : found) {
+                    lookup_.CurrentStudentRow = each.student;
                     lookup_.CopyStudentBlock(frame_.FoundMemo);
                 }
             }
-            const int student = found.empty() ? 0 : found.back();
-            const int target = student > 0 ? TargetRow(table, student, kind) : 0;
+            const int student = found.empty() ? 0 : found.back().student;
+            const int target = student > 0 ? TargetRow(table, found.back(), kind) : 0;
             if (student > 0) lastStudent = student;
             progress.Show(r - first + 1);
 
@@ -291,6 +317,7 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             frame_.MigrationSaved = false;
         }
     }
+    if (updated > 0) frame_.UpdateCounts();
     // The main grid is left on the last student located.
     if (lastStudent > 0) {
         lookup_.ShowFind(lastStudent);
@@ -332,6 +359,7 @@ void UpdateTab::Button14Click() {
     }
     // The outcome goes into the third column whatever the file held.
     if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
+    if (SGCorrigir.Cell(ColOutcome, 0).empty()) SGCorrigir.SetCell(ColOutcome, 0, "Resultado");
 }
 
 void UpdateTab::Button4Click() {

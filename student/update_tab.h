@@ -55,6 +55,7 @@ public:
     TextProperty EdCampo;
     TextProperty EdAtual;  // empty: every record of the type
     TextProperty EdValor;
+    TextProperty LBA;  // "Proc.: "
     void BtAtualizarClick();
 
     // --- "Atualizar para um grupo de alunos"

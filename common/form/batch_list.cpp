@@ -15,6 +15,11 @@ std::vector<std::string> SortedWithoutRepeats(std::vector<std::string> lines) {
     return lines;
 }
 
+std::string BatchKey(std::string_view line) {
+    const std::string_view text = Trim(line);
+    return std::string(text.substr(0, text.find_first_of(" \t")));
+}
+
 void DropFoundLines(std::vector<std::string>& lines) {
     std::erase_if(lines, [](const std::string& line) { return Contains(line, "OK"); });
 }

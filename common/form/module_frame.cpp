@@ -192,6 +192,7 @@ void ModuleFrame::Open() {
     BeforeOpenDialog();
     const auto path = ui.OpenFile({"", std::string(profile.openMask), MigrationFolder, ""});
     if (!path) return;
+    AfterOpenDialog();
     try {
         if (OpenOtherKind(*path)) return;
         OpenMigrationFile(*path);
@@ -325,6 +326,16 @@ bool ModuleFrame::SaveFoundRecords() {
     FoundRecordsFileName = *path;
     FoundLabel.Set(*path);
     return true;
+}
+
+bool ModuleFrame::SettleFoundRecords() {
+    const std::string_view question = profile.questions.foundMemoUnsaved;
+    if (FoundMemoSaved || FoundMemo.Empty() || question.empty()) return true;
+    switch (ui.CenteredMessage(question, kAviso, Buttons::YesNo)) {
+        case Answer::Yes: return SaveFoundRecords();
+        case Answer::No: return true;
+        default: return false;
+    }
 }
 
 void ModuleFrame::PasteFoundRecords() { FoundMemo.SetText(NormalizeLineEnds(ui.ClipboardText())); }

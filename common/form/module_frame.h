@@ -207,6 +207,10 @@ public:
     // than one line; dialog in ErrorsFolder proposing FoundRecordsFileName.
     // True when written.
     bool SaveFoundRecords();
+    // Before something replaces the found-records memo: when it holds unsaved
+    // additions, the module's question whether to save them (a Yes saves).
+    // False when the memo must stay as it is (closed question, save not done).
+    bool SettleFoundRecords();
     // The clipboard's text in place of the memo's, line ends repaired.
     void PasteFoundRecords();
     // The memo's line ends repaired (CR LF, LF and a lone CR each end a line); scrolls to its end.
@@ -251,8 +255,11 @@ protected:
     virtual void AfterEmecList() {}
     // Last step of FormShow (the summary, the last file of the session).
     virtual void AfterStartUp() {}
-    // Before the open dialog (the batch lists emptied).
+    // Before the open dialog.
     virtual void BeforeOpenDialog() {}
+    // A file was chosen in the open dialog (the batch lists emptied): a
+    // cancelled dialog changes nothing.
+    virtual void AfterOpenDialog() {}
     // A chosen file that is not a migration file; true when the module took it
     // (the student's INEP error report). Throws to report an open failure.
     virtual bool OpenOtherKind(const std::string& /*path*/) { return false; }

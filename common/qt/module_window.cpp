@@ -1,12 +1,22 @@
 #include "common/qt/module_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/form/module_frame.h"
 
 namespace quiralto::qt {
+
+QRect FitInto(const QRect& wanted, const QRect& available) {
+    const QSize size = wanted.size().boundedTo(available.size());
+    const int left = std::clamp(wanted.left(), available.left(), available.right() - size.width() + 1);
+    const int top = std::clamp(wanted.top(), available.top(), available.bottom() - size.height() + 1);
+    return {QPoint(left, top), size};
+}
 
 WindowForm FrameWindowForm(ModuleFrame& frame) {
     return {
@@ -53,7 +63,7 @@ QSplitter* ModuleWindow::SplitWindow(QSize designed, int leftWidth, QWidget* lef
 
 void ModuleWindow::AttachForm(WindowForm form) {
     attached_ = std::move(form);
-    if (attached_.position) move(attached_.position->left, attached_.position->top);
+    MoveToPosition();
     if (FlagProperty* requested = attached_.closeRequested) {
         // Asked from inside a handler: close once it has returned.
         requested->Subscribe([this, requested] {
@@ -68,7 +78,23 @@ void ModuleWindow::showEvent(QShowEvent* event) {
     shown_ = true;
     if (attached_.position) *attached_.position = {x(), y()};
     if (attached_.show) run_->Run(attached_.show);
-    if (attached_.position) move(attached_.position->left, attached_.position->top);
+    MoveToPosition();
+}
+
+void ModuleWindow::MoveToPosition() {
+    if (!attached_.position) return;
+    const QPoint wanted(attached_.position->left, attached_.position->top);
+    QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen) screen = this->screen();
+    if (!screen) {
+        move(wanted);
+        return;
+    }
+    // The frame (title bar, borders) must fit too, once the window has one.
+    const QSize decorations = isVisible() ? frameGeometry().size() - size() : QSize(0, 0);
+    const QRect placed = FitInto(QRect(wanted, size() + decorations), screen->availableGeometry());
+    resize(placed.size() - decorations);
+    move(placed.topLeft());
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -32,6 +33,11 @@ struct WindowForm {
     WindowPosition* position = nullptr;      // restored at show, kept current at close; null: left alone
     FlagProperty* closeRequested = nullptr;  // the form asks the window to close itself
 };
+
+// Where a window goes on a screen's available area: its size fitted to the
+// area, then moved as little as needed to lie wholly on it (a position
+// stored on a larger or a second screen, or the designed place on a small one).
+QRect FitInto(const QRect& wanted, const QRect& available);
 
 // The answers of a module frame (FormShow, FormClose, Position, CloseRequested).
 WindowForm FrameWindowForm(ModuleFrame& frame);
@@ -69,6 +75,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Moves the window to the form's position, on the screen it falls on (or
+    // the window's own), within that screen's available area.
+    void MoveToPosition();
+
     std::unique_ptr<QtUiPort> qtUi_;
     std::unique_ptr<QtPlatformFolders> qtFolders_;
     UiPort* ui_;

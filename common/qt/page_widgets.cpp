@@ -5,12 +5,40 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 namespace quiralto::qt {
 
 namespace {
+
+// A label that takes the room it is given and no more: a text too long for
+// it loses its middle to "…" (a path keeps its folder's start and the file's
+// name) and shows whole in the hint.
+class ElidingLabel : public QLabel {
+public:
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect room = contentsRect();
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+        style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
+                              foregroundRole());
+        // The hint is the label's own unless the text had to be cut.
+        const QString hint = shown == text() ? QString() : text();
+        if (hint != autoHint_ && (toolTip().isEmpty() || toolTip() == autoHint_)) {
+            autoHint_ = hint;
+            setToolTip(hint);
+        }
+    }
+
+private:
+    QString autoHint_;
+};
 
 class FocusAndEnterFilter : public QObject {
 public:
@@ -77,10 +105,10 @@ QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& 
 }
 
 QLabel* NewStatusLabel(const char* objectName) {
-    auto* label = new QLabel;
+    auto* label = new ElidingLabel;
     label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
 

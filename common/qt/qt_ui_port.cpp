@@ -1,16 +1,19 @@
 #include "common/qt/qt_ui_port.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/qt/text_conv.h"
 #include "common/settings.h"
@@ -26,12 +29,54 @@ QString Text(std::string_view s) { return ToQString(DialogText(s)); }
 void PlainText(QMessageBox& box) { box.setTextFormat(Qt::PlainText); }
 
 // Places a dialog over the centre of the window once it has its size.
-void CentreOver(QDialog& dialog, QWidget* window) {
+void PlaceOverCentre(QDialog& dialog, QWidget* window) {
     if (!window) return;
-    dialog.adjustSize();
     const QRect frame = window->frameGeometry();
     dialog.move(frame.left() + frame.width() / 2 - dialog.width() / 2,
                 frame.top() + frame.height() / 2 - dialog.height() / 2);
+}
+
+// Places a dialog of its natural size over the centre of the window.
+void CentreOver(QDialog& dialog, QWidget* window) {
+    if (!window) return;
+    dialog.adjustSize();
+    PlaceOverCentre(dialog, window);
+}
+
+// A message box grows with its text: past this many lines its buttons would
+// leave a small screen.
+constexpr int kLongMessageLines = 20;
+
+bool IsLong(const QString& text) { return text.count('\n') >= kLongMessageLines; }
+
+// Shows a message and returns the standard button pressed (0 when the
+// dialog was closed). A long text (a list of codes or students) comes in a
+// scrolling box of the screen's height at most, the buttons always in reach.
+int ExecMessage(QWidget* window, QMessageBox::Icon icon, const QString& caption, const QString& text,
+                QMessageBox::StandardButtons buttons, bool centred) {
+    if (!IsLong(text)) {
+        QMessageBox box(icon, caption, text, buttons, window);
+        PlainText(box);
+        if (centred) CentreOver(box, window);
+        return box.exec();
+    }
+    QDialog dialog(window);
+    dialog.setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* view = new QPlainTextEdit(text, &dialog);
+    view->setObjectName("longMessage");
+    view->setReadOnly(true);
+    layout->addWidget(view);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::StandardButtons(buttons.toInt()), &dialog);
+    layout->addWidget(box);
+    QObject::connect(box, &QDialogButtonBox::clicked, &dialog,
+                     [&dialog, box](QAbstractButton* b) { dialog.done(box->standardButton(b)); });
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    const int room = screen ? screen->availableGeometry().height() * 3 / 4 : 480;
+    dialog.resize(520, std::min(room, view->fontMetrics().lineSpacing() * (static_cast<int>(text.count('\n')) + 4) +
+                                          box->sizeHint().height() + 40));
+    if (centred) PlaceOverCentre(dialog, window);
+    return dialog.exec();
 }
 
 // The folder the dialog opens in, with the proposed name when there is one.
@@ -70,17 +115,10 @@ QString FilterExtension(std::string_view filter, int index) {
 QtUiPort::QtUiPort(QWidget* window) : window_(window) { sinceEvents_.start(); }
 
 Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) {
-    QMessageBox box(QMessageBox::Information, ToQString(caption), Text(text), QMessageBox::NoButton, window_);
-    PlainText(box);
-    switch (buttons) {
-        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-        case Buttons::YesNoCancel:
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-            break;
-    }
-    CentreOver(box, window_);
-    switch (box.exec()) {
+    QMessageBox::StandardButtons shown = QMessageBox::Ok;
+    if (buttons == Buttons::YesNo) shown = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::YesNoCancel) shown = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    switch (ExecMessage(window_, QMessageBox::Information, ToQString(caption), Text(text), shown, /*centred=*/true)) {
         case QMessageBox::Ok: return Answer::Ok;
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
@@ -91,9 +129,7 @@ Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption
 
 void QtUiPort::ShowMessage(std::string_view text) {
     const QString title = window_ ? window_->windowTitle() : QApplication::applicationDisplayName();
-    QMessageBox box(QMessageBox::NoIcon, title, Text(text), QMessageBox::Ok, window_);
-    PlainText(box);
-    box.exec();
+    ExecMessage(window_, QMessageBox::NoIcon, title, Text(text), QMessageBox::Ok, /*centred=*/false);
 }
 
 int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, const std::vector<std::string>& buttons) {

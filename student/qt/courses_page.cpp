@@ -24,6 +24,9 @@ CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunne
     SGCursosEMEC_->setObjectName("SGCursosEMEC");
     SGCursosEMEC_->Model().Background = [&c](int col, int row) { return c.SGCursosEMECDrawCell(col, row); };
     SGCursosEMEC_->TitleClicked = [&c, &run](int col) { run.Run([&] { c.SGCursosEMECTitleClick(col); }); };
+    // e-MEC codes run to seven digits: the code column shows them whole in this font.
+    const int codeWidth = SGCursosEMEC_->fontMetrics().horizontalAdvance("0000000") + 14;
+    if (c.SGCursosEMEC.ColWidth(ColCourseCode) < codeWidth) c.SGCursosEMEC.SetColWidth(ColCourseCode, codeWidth);
     layout->addWidget(SGCursosEMEC_, 1);
 
     for (const char* legend : {"CVN: Candidatos em Vagas Novas", "CVR: Candidatos em Vagas Remanecentes",

@@ -19,8 +19,13 @@ ErrorsPage::ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRun
     panel13->setObjectName("Panel13");
     auto* top = new QVBoxLayout(panel13);
     top->setContentsMargins(0, 0, 0, 0);
+    // The explanation wraps above the buttons and the report's path is cut:
+    // the page never grows wider than its tab.
+    auto* text = new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado.");
+    text->setWordWrap(true);
+    top->addWidget(text);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado."), 1);
+    buttons->addStretch(1);
     // The memo is built first: the paste gives it the focus.
     auto* memo = new SearchMemo;
     qt::AddButton(buttons,
@@ -33,8 +38,7 @@ ErrorsPage::ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRun
                   run);
     qt::AddButton(buttons, {"BtAbrirPastaErros", "Definir Pasta de Erros", [&e] { e.BtAbrirPastaErrosClick(); }}, run);
     top->addLayout(buttons);
-    auto* reportName = new QLabel;
-    reportName->setObjectName("LbErros2");
+    QLabel* reportName = qt::NewStatusLabel("LbErros2");
     bindings.Label(e.LbErros2, reportName);
     top->addWidget(reportName);
     layout->addWidget(panel13);

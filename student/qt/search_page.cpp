@@ -81,8 +81,8 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
                   run);
     qt::AddButton(top, {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }}, run);
     qt::AddButton(top, {"Button1", "Limpar", [&s] { s.Button1Click(); }}, run);
-    auto* fileName = new QLabel;
-    fileName->setObjectName("lbErros1");
+    // The found-records file's full path, cut to the room left by the buttons.
+    QLabel* fileName = qt::NewStatusLabel("lbErros1");
     bindings.Label(s.lbErros1, fileName);
     top->addWidget(fileName, 1);
     layout->addWidget(panel4);

@@ -2,10 +2,16 @@
 #include "common/qt/qt_ui_port.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "common/text_utils.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto::qt {
@@ -59,6 +65,44 @@ TEST(SaveDialogTest, ANameWithoutExtensionGetsTheFiltersOne) {
         const auto path = SaveAs(folder.Path(), c.filter, c.typed);
         ASSERT_TRUE(path.has_value()) << c.typed;
         EXPECT_EQ(*path, folder.File(c.saved)) << c.typed;
+    }
+}
+
+TEST(MessageTest, ALongListComesInAScrollingBoxThatFitsTheScreenWithItsButtons) {
+    std::string list = "Cursos não encontrados na lista do e-MEC: \r";
+    for (int code = 1000; code < 1200; ++code) list += std::to_string(code) + "\r";
+    const struct {
+        const char* what;
+        std::string text;
+        bool scrolling;
+    } cases[] = {
+        {"a short notice", "Concluído!\rCasos atualizados: 3", false},
+        {"two hundred codes", list, true},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.setWindowTitle("Quiralto");
+        QtUiPort ui(&window);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr) << c.what;
+            seen = true;
+            auto* view = dialog->findChild<QPlainTextEdit*>("longMessage");
+            EXPECT_EQ(view != nullptr, c.scrolling) << c.what;
+            if (view) {
+                // The same text, line for line.
+                EXPECT_EQ(view->toPlainText(), QString::fromUtf8(DialogText(c.text))) << c.what;
+                EXPECT_LE(dialog->height(), dialog->screen()->availableGeometry().height()) << c.what;
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                ASSERT_NE(buttons, nullptr);
+                buttons->button(QDialogButtonBox::Yes)->click();
+            } else {
+                qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+            }
+        });
+        EXPECT_EQ(ui.CenteredMessage(c.text, "AVISO", Buttons::YesNo), Answer::Yes) << c.what;
+        EXPECT_TRUE(seen) << c.what;
     }
 }
 

@@ -48,11 +48,11 @@ protected:
 // ---------------------------------------------------------------- CPF
 
 TEST_F(BatchSearchTest, CpfListIsSortedSearchedAndMarked) {
-    batch.MmBucaLote.SetLines({"33333333333\t  OK", "22222222222", "11111111111999", "1234", "99999999999", "",
+    batch.MmBucaLote.SetLines({"33333333333\t  OK", "22222222222", "11111111111 ANA", "1234", "99999999999", "",
                                "22222222222", "abc"});
     batch.BtPesquisarCPFClick();
-    // Sorted, each line once; a long line is cut to its first 11 characters;
-    // short keys are passed over; a line marked by an earlier run is searched again.
+    // Sorted, each line once; the key is the line's first word; short keys are
+    // passed over; a line marked by an earlier run is searched again.
     EXPECT_EQ(batch.MmBucaLote.Lines(),
               (std::vector<std::string>{"", "11111111111\t  OK", "1234", "22222222222\t  OK", "33333333333\t  OK",
                                         "99999999999", "abc"}));
@@ -86,6 +86,7 @@ TEST_F(BatchSearchTest, CopyingWithCBLimparLeavesOnlyWhatWasNotFound) {
 }
 
 TEST_F(BatchSearchTest, ExtractionAsksFirstAndLaterKeysSeeTheExtractedStudentsGone) {
+    form.courses.NewFile();  // as opening the file does
     batch.RGO.Set(OpExtract);
     batch.MmBucaLote.SetLines({"22222222222", "11111111111 ", "11111111111"});
     ui.answers.push_back(Answer::No);
@@ -118,17 +119,51 @@ TEST_F(BatchSearchTest, ExtractionAsksFirstAndLaterKeysSeeTheExtractedStudentsGo
 // ---------------------------------------------------------------- RA
 
 TEST_F(BatchSearchTest, RaListDropsWhatIsNoNumberAndCopiesTheMissingToTheClipboard) {
-    batch.MmBucaLote.SetLines({"1000001", "1000001\t11111111111  OK", "", "12 ", " 3000003", "2000002999",
-                               "99999999999", "abc", "4000004", "-5"});
+    batch.MmBucaLote.SetLines({"1000001", "", "12 ", " 3000003", "99999999999", "abc", "4000004", "-5", "x 1000001"});
     batch.BtPesquisarRA2Click();
     EXPECT_EQ(batch.MmBucaLote.Lines(),
-              (std::vector<std::string>{"3000003\t33333333333  OK", "-5", "1000001\t11111111111  OK",
-                                        "2000002\t22222222222  OK", "4000004"}));
-    EXPECT_EQ(ui.clipboard, "-5\r\n4000004\r\n");
+              (std::vector<std::string>{"3000003\t33333333333  OK", "-5", "1000001\t11111111111  OK", "12 ", "4000004",
+                                        "99999999999"}));
+    EXPECT_EQ(ui.clipboard, "-5\r\n12\r\n4000004\r\n99999999999\r\n");
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{
-                              "Concluído! Total Pesquisado: 5\rEcontrados: 3\rNão encontrados: 2 copiados para o clipboard!"}));
-    EXPECT_EQ(batch.LbCasos.Get(), "Não localizados: 2");
+                              "Concluído! Total Pesquisado: 6\rEcontrados: 2\rNão encontrados: 4 copiados para o clipboard!"}));
+    EXPECT_EQ(batch.LbCasos.Get(), "Não localizados: 4");
     EXPECT_EQ(panel, (std::vector<bool>{false, true}));
+}
+
+TEST_F(BatchSearchTest, ALineActsOnlyOnTheStudentWhoseWholeKeyItHolds) {
+    const struct {
+        const char* what;
+        bool byRa;
+        std::string line;
+        std::string marked;  // the line after the run; empty: not found, left as it was
+        std::vector<std::string> copied;
+    } cases[] = {
+        {"an RA longer than the student's", true, "1000001999", "", {}},
+        {"an RA shorter than the student's", true, "100000", "", {}},
+        {"an RA with a note after it", true, "2000002 BIA", "2000002\t22222222222  OK", {kStudents[2], kStudents[3]}},
+        {"an RA marked by an earlier run", true, "2000002\t22222222222  OK", "2000002\t22222222222  OK",
+         {kStudents[2], kStudents[3]}},
+        {"a CPF with one digit more", false, "222222222229", "", {}},
+        {"a CPF with a note after it", false, "22222222222\tBIA", "22222222222\t  OK", {kStudents[2], kStudents[3]}},
+    };
+    for (const auto& c : cases) {
+        form.search.MmExtracao.Clear();
+        ui.Clear();
+        batch.RGO.Set(OpCopy);
+        batch.MmBucaLote.SetLines({c.line});
+        if (c.byRa) batch.BtPesquisarRA2Click();
+        else batch.BtPesquisarCPFClick();
+        EXPECT_EQ(batch.MmBucaLote.Lines(), std::vector<std::string>{c.marked.empty() ? c.line : c.marked}) << c.what;
+        std::vector<std::string> memo;
+        if (!c.copied.empty()) memo.push_back("40|1234");
+        memo.insert(memo.end(), c.copied.begin(), c.copied.end());
+        EXPECT_EQ(form.search.MmExtracao.Lines(), memo) << c.what;
+        EXPECT_EQ(batch.LbCasos.Get(), c.marked.empty() ? "Não localizados: 1" : "Não localizados: 0") << c.what;
+        if (c.byRa && c.marked.empty()) {
+            EXPECT_EQ(ui.clipboard, c.line + "\r\n") << c.what;
+        }
+    }
 }
 
 TEST_F(BatchSearchTest, RaExtractionMarksEachLineWithItsOwnStudentsCpf) {
@@ -136,10 +171,11 @@ TEST_F(BatchSearchTest, RaExtractionMarksEachLineWithItsOwnStudentsCpf) {
     batch.MmBucaLote.SetLines({"1000001", "2000002", "3000004"});
     ui.answers.push_back(Answer::Yes);
     batch.BtPesquisarRA2Click();
-    // 3000004 is the second record 42 of CAIO's block: its row before is the first one.
+    // 3000004 is the second record 42 of CAIO's block: CAIO goes whole.
     EXPECT_EQ(batch.MmBucaLote.Lines(), (std::vector<std::string>{"1000001\t11111111111  OK", "2000002\t22222222222  OK",
-                                                                    "3000004\t500  OK"}));
-    EXPECT_EQ(Names(), (std::vector<std::string>{"ANA", "CAIO"}));
+                                                                    "3000004\t33333333333  OK"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ANA"}));
+    for (int r = 1; r < table.RowCount(); ++r) EXPECT_TRUE(table.CellIs(1, r, r % 2 ? "41" : "42")) << r;
     EXPECT_EQ(ui.clipboard, "");
     EXPECT_EQ(ui.LastText(),
               "Concluído! Total Pesquisado: 3\rEcontrados: 3 - Veja na outra abra.\rNão encontrados: 0 copiados para o clipboard!");

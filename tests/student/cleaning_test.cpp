@@ -255,6 +255,7 @@ TEST_F(CleaningTest, ExtractingEveryStudentCountsTheCoursesOnce) {
     file.push_back(S41("SEM CPF", ""));  // no CPF: never looked up, so it stays
     file.push_back(S42("9", "999"));     // on a course the list lacks
     LoadTable(MigrationText("40", file));
+    form.courses.NewFile();
     form.batch.RGO.Set(OpExtract);
     ui.answers = {Answer::Yes};
     form.cleaning.BtExcluirDupClick();
@@ -286,6 +287,7 @@ TEST_F(CleaningTest, UnlinkedStudentsGoneTheCoursesAreCountedOnce) {
     std::vector<std::string> file = kMixed;
     file.back() = S42("4", "999");  // DORA stays, on a course the list lacks
     LoadTable(MigrationText("40", file));
+    form.courses.NewFile();
     form.cleaning.BtExcluriDesvincClick();
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Cursos não encontrados na lista do e-MEC: \r999\r",
                                                     "Alunos desvinculados: 2"}));

@@ -1,5 +1,7 @@
 // The "Cursos" tab: the per-course counts, the not-found message, sorting,
 // colouring and the course locator.
+#include <functional>
+
 #include "common/grid_text.h"
 #include "tests/student/student_fixture.h"
 
@@ -70,6 +72,77 @@ TEST_F(CoursesTest, EachRecord42CountsInTheColumnsOfItsCourse) {
     }
 }
 
+TEST_F(CoursesTest, TheSummaryAndTheCountsFollowEveryChangeOfTheTable) {
+    // Two students enrolled in course 1001 (a bachelor's): the first undeclared race, entrant of 2024, PARFOR.
+    const std::string file = MigrationText(
+        "40", {Record("41", {{7, "0"}}),
+               Record("42", {{2, "RA1"}, {4, "1001"}, {7, "2"}, {10, "1"}, {13, "012024"}, {14, "1"}}),
+               Record("41", {{7, "1"}}), Record("42", {{2, "RA2"}, {4, "1001"}, {7, "2"}})});
+    const auto fieldUpdate = [this](const char* field, const char* current, const char* value) {
+        form.update.EdRegistro.Set("42");
+        form.update.EdCampo.Set(field);
+        form.update.EdAtual.Set(current);
+        form.update.EdValor.Set(value);
+        ui.answers = {Answer::Yes};
+        form.update.BtAtualizarClick();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::size_t line;  // of the summary
+        const char* shown;
+        Counts counts;  // of course 1001
+    } cases[] = {
+        {"Corrigir Licenc.", [&] { form.cleaning.BtClipboardCursosClick(); }, 11, "    PARFOR: 0",
+         {"2", "1", "0", "0", "2", "0", "0", "0", "0", "0"}},
+        {"Excluir Linha",
+         [&] {
+             form.sgAlunoAtual.SetCurrent(1, 4);
+             ui.answers = {Answer::Yes};
+             form.cleaning.BtExcluirLinhaClick();
+         },
+         0, "2 – Cursando: 1", {"1", "1", "0", "0", "1", "0", "0", "0", "0", "0"}},
+        {"Atualiza Cor/Raça",
+         [&] {
+             LoadCsvIntoGrid(form.metabase.SGMetaBase,
+                             home.Write("meta.csv", "CD_ALUNO,CD_RACA,RACA\r\nRA1,3,Parda\r\n"), ',', true);
+             form.metabase.Button18Click();
+         },
+         20, "    Não declarou cor/raça: 0", {"2", "1", "0", "0", "2", "0", "0", "0", "0", "0"}},
+        {"the field update of every record", [&] { fieldUpdate("7", "", "4"); }, 2, "4 – Desvinculado do curso: 2",
+         {"2", "1", "0", "0", "0", "0", "2", "0", "0", "0"}},
+        {"a new course code for every record", [&] { fieldUpdate("4", "1001", "1002"); }, 0, "2 – Cursando: 2",
+         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"the group update",
+         [&] {
+             StringGrid& list = form.update.SGCorrigir;
+             list.SetRowCount(1);
+             list.AppendRow({"RA2", "6"});
+             form.update.CBCampoCurso.Set(1);
+             form.update.CBCampoCursoText.Set(kCourseFieldChoices[1]);
+             ui.answers = {Answer::Yes, Answer::Yes};
+             form.update.BtAtualizarCursoClick();
+         },
+         4, "6 – Formados: 1", {"2", "1", "0", "0", "1", "0", "0", "0", "1", "0"}},
+        {"Ano Letivo",
+         [&] {
+             form.EdAno.Set("2023");
+             form.EdAnoEditingDone();
+         },
+         10, "    Ingressantes: 0", {"2", "0", "0", "0", "2", "0", "0", "0", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        form.CensusYear = 2024;
+        LoadTable(file);
+        form.RefreshSummary();
+        form.UpdateCounts();
+        ui.Clear();
+        c.change();
+        EXPECT_EQ(form.summary.MmSituacao.Lines().at(c.line), c.shown) << c.what;
+        EXPECT_EQ(CountsOf(1), c.counts) << c.what;
+    }
+}
+
 TEST_F(CoursesTest, CountingGivesFifteenColumnsWithTitlesAndZerosAndKeepsTheList) {
     LoadTable(MigrationText("40", {Record("41", {}), Record("42", {{4, "1002"}, {7, "2"}}), Record("41", {}),
                                    Record("42", {{4, "1002"}, {7, "2"}})}));
@@ -97,6 +170,7 @@ TEST_F(CoursesTest, CodesMissingFromTheListAreReportedOnceEachAndNotCounted) {
     records.push_back(Record("42", {{4, "9999"}, {7, "5"}}));
     records.push_back(Record("42", {{4, "1001"}, {7, "2"}}));
     LoadTable(MigrationText("40", records));
+    form.courses.NewFile();
     form.UpdateCounts();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Cursos não encontrados na lista do e-MEC: \r1234\r123\r"});
     EXPECT_EQ(CountsOf(1)[0], "1");
@@ -105,6 +179,7 @@ TEST_F(CoursesTest, CodesMissingFromTheListAreReportedOnceEachAndNotCounted) {
 TEST_F(CoursesTest, WithoutAListEveryCourseIsReported) {
     form.courses.SGCursosEMEC = StringGrid(5, 2, 0, 1);  // as the window starts without a list
     LoadTable(MigrationText("40", {Record("42", {{4, "1001"}}), Record("42", {{4, "1002"}})}));
+    form.courses.NewFile();
     form.UpdateCounts();
     EXPECT_EQ(ui.LastText(), "Cursos não encontrados na lista do e-MEC: \r1001\r1002\r");
 }

@@ -22,9 +22,10 @@ class DetailViewTest : public StudentFixture {
 protected:
     DetailViewTest() {
         StringGrid& courses = form.courses.SGCursosEMEC;
-        courses.SetRowCount(3);
+        courses.SetRowCount(4);
         courses.SetRowCells(1, std::vector<std::string>{"1001", "Bacharelado", "Presencial", "DIREITO", "Campus Centro"});
         courses.SetRowCells(2, std::vector<std::string>{" 2002 ", "Licenciatura", "A distância", "LETRAS", " "});
+        courses.SetRowCells(3, std::vector<std::string>{"3003", "Tecnológico", "Presencial", "ANÁLISE", "Cerro Largo"});
     }
 
     DetailView& detail = form.detail;
@@ -198,13 +199,14 @@ struct LabelCase {
     std::string course;
     std::string shift;
     std::string caption;
+    std::string student = "ANA SILVA";  // field 3, as the file holds it
 };
 
 class LabelTest : public DetailViewTest, public ::testing::WithParamInterface<LabelCase> {};
 
 TEST_P(LabelTest, TheLabelNamesTheStudentCourseAndShift) {
     const LabelCase& c = GetParam();
-    LoadStudent({{3, "ANA SILVA"}, {4, "12345678901"}}, {{4, c.course}, {6, c.shift}});
+    LoadStudent({{3, c.student}, {4, "12345678901"}}, {{4, c.course}, {6, c.shift}});
     detail.sgAlunoAtualSelectCell(1, 2);
     EXPECT_EQ(form.LbAluno.Get(), c.caption);
     EXPECT_EQ(form.search.EditCpf.Get(), "12345678901");
@@ -215,7 +217,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LabelCase{"Known", "1001", "3", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro - Noturno"},
         LabelCase{"UnknownShift", "1001", "8", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro"},
-        LabelCase{"CourseNotInTheList", "999", "1", "Aluno(a): ANA SILVA - (999)  - Matutino"}),
+        LabelCase{"CourseNotInTheList", "999", "1", "Aluno(a): ANA SILVA - (999)  - Matutino"},
+        // A Latin-1 file and a UTF-8 e-MEC list: each piece is read in its own encoding.
+        LabelCase{"Latin1NameUtf8Course", "3003", "3", "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Noturno",
+                  "JO\xC3O"},
+        LabelCase{"Utf8NameAndCourse", "3003", "1", "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Matutino",
+                  "JOÃO"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- hints and colours

@@ -42,6 +42,30 @@ TEST_F(ErrorReportTest, EveryReportOfTheFileIsLoadedInNameOrderAndTheLastStays) 
     EXPECT_EQ(form.PageIndex.Get(), TabErros);
 }
 
+TEST_F(ErrorReportTest, AReportIsTheFilesWhenItsNameIsTheBaseNameFollowedByTheReportSuffix) {
+    for (const std::string name : {"alunos2024_Relatorio_erros.txt", "alunos_Relatorio_erros.txt",
+                                   "alunosRelatorio_erros_2.txt", "x_alunos_Relatorio_erros.txt"})
+        Report(name, name);
+    const struct {
+        const char* file;
+        int attached;
+        const char* shown;
+    } cases[] = {
+        {"alunos.txt", 2, "alunos_Relatorio_erros.txt"},  // not alunos2024's nor x_alunos's
+        {"alunos2024.txt", 1, "alunos2024_Relatorio_erros.txt"},
+        {"x_alunos.txt", 1, "x_alunos_Relatorio_erros.txt"},
+        {"lunos.txt", 0, ""},
+    };
+    for (const auto& c : cases) {
+        ui.Clear();
+        errors.MmErros2.Clear();
+        errors.LbErros2.Set("");
+        errors.AttachErrorReport(home.File(std::string("Migracao/") + c.file));
+        EXPECT_EQ(ui.Texts(), std::vector<std::string>(static_cast<std::size_t>(c.attached), kAttached)) << c.file;
+        EXPECT_EQ(errors.LbErros2.Get(), c.shown) << c.file;
+    }
+}
+
 TEST_F(ErrorReportTest, NothingIsAttachedToAFileNamedErroOrWithoutAReport) {
     Report("meus_ERROS_Relatorio_erros.txt", "x");
     Report("meus_erros_Relatorio_erros.txt", "x");

@@ -1,5 +1,7 @@
 // The student lists of the "Busca" tab: CPFs of the open file or of chosen
 // migration files, RAs, and the CPFs of the enrolled students.
+#include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/file_io.h"
@@ -59,6 +61,43 @@ TEST_F(ListsTest, CpfsOfChosenFilesReplaceTheListAndLeaveTheOpenTableAlone) {
     EXPECT_EQ(form.sgAlunoAtual.CellText(4, 1), "111");
     EXPECT_EQ(form.LbArquivo.Get(), "alunos.txt");
     EXPECT_FALSE(form.FoundMemoSaved);
+}
+
+TEST_F(ListsTest, UnsavedFoundRecordsAreOfferedForSavingBeforeTheListsReplaceThem) {
+    const std::string kSaveQuestion = "Tem dados de erros não salvos, deseja salvar?";
+    const std::vector<std::string> extracted{"40|1234", S41("555"), S42("5", "4")};
+    const struct {
+        const char* what;
+        Answer answer;
+        bool saveChosen;  // the save dialog gives a file
+        bool listed;      // the dialog of files was shown and the list replaced the memo
+    } cases[] = {
+        {"Yes saves them first", Answer::Yes, true, true},
+        {"Yes with the save dialog cancelled keeps them", Answer::Yes, false, false},
+        {"No gives them up", Answer::No, false, true},
+        {"closing the question keeps them", Answer::None, false, false},
+    };
+    for (const auto& c : cases) {
+        Open();
+        found.SetLines(extracted);
+        form.FoundMemoSaved = false;
+        const std::string saved = home.File("Erros/extraidos.txt");
+        std::filesystem::remove(saved);
+        const std::string a = home.Write("Erros/a.txt", MigrationText("40", {S41("901"), S42("9", "2")}));
+        ui.Clear();
+        ui.answers = {Answer::No, c.answer};
+        ui.saveFiles = {c.saveChosen ? std::optional<std::string>(saved) : std::nullopt};
+        ui.openFileLists = {{a}};
+        form.lists.BtJuntarCPFClick();
+
+        EXPECT_EQ(ui.Texts().at(1), kSaveQuestion) << c.what;
+        EXPECT_EQ(found.Lines(), c.listed ? std::vector<std::string>{"901"} : extracted) << c.what;
+        EXPECT_EQ(ui.openFileLists.empty(), c.listed) << c.what;
+        EXPECT_EQ(FileExists(saved), c.saveChosen) << c.what;
+        if (c.saveChosen) {
+            EXPECT_EQ(ReadFileBytes(saved), JoinLines(extracted) + "\r\n") << c.what;
+        }
+    }
 }
 
 TEST_F(ListsTest, WithoutAFileTheDialogOpensAtOnceInTheProgramFolderWhenThereIsNoErrorsFolder) {

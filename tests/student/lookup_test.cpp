@@ -95,7 +95,7 @@ TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
 
 // ---------------------------------------------------------------- RA
 
-TEST_F(LookupTest, RaSearchTakesTheRowBeforeTheFirstRecord42WithTheRa) {
+TEST_F(LookupTest, RaSearchTakesTheRecord41OfTheFirstRecord42WithTheRa) {
     LoadTable(MigrationText("40", {S42("ORFAO", "1"), S41("ANA", "1"), S42("RA7", "500"), S41("BIA", "2"),
                                    S42("X1", "600", "5"), S42("X2", "700"), S41("CAIO", "3"), S42("ra9", "800")}));
     struct Case {
@@ -104,7 +104,7 @@ TEST_F(LookupTest, RaSearchTakesTheRowBeforeTheFirstRecord42WithTheRa) {
     };
     for (const Case& c : std::vector<Case>{
              {" ra|7 ", 2},  // upper-cased, bars removed
-             {"X2", 5},      // the second record 42 of a transfer: the first record 42 is taken
+             {"X2", 4},      // the second record 42 of a transfer: the student's record 41
              {"ORFAO", 0},   // a record 42 in row 1 has no row before it
              {"ra9", 0},     // the key is upper-cased, the field is not
              {"", 0},
@@ -321,7 +321,9 @@ public:
         current = 0;
         for (int r = 1; r < Size(); ++r)
             if (Field(r, 1) == "42" && Trim(Field(r, 2)) == key) {
-                current = r - 1;
+                // The record 41 right above, or above the first record 42 of a transfer.
+                if (r > 1 && Field(r - 1, 1) == "41") current = r - 1;
+                else if (r > 2 && Field(r - 1, 1) == "42" && Field(r - 2, 1) == "41") current = r - 2;
                 if (current > 0) Apply(op);
                 break;
             }

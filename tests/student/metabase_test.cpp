@@ -183,6 +183,10 @@ TEST_F(MetabaseTest, CleaningStopsOnDataItCannotUseAndChangesNothing) {
          {"A1,1,,C,Matriculado,2022,,,,,X", "A1,1,,C,Matriculado,2023,,,,,X", "B1,2,,C,Matriculado,2022,,,,,X"},
          kTitles,
          ""},
+        // The last row's year is checked like every other one.
+        {2024, {"A1,1,,C,Matriculado,2022,,,,,X", "B1,2,,C,Matriculado,2025,,,,,X"}, kTitles,
+         "Ano de ingresso 2025 não deve ser considerado. Corrigir!"},
+        {2024, {"A1,1,,C,Matriculado,2025,,,,,X"}, kTitles, "Ano de ingresso 2025 não deve ser considerado. Corrigir!"},
         {2024,
          {"A1,1,,C,Matriculado,2023,,,,,X", "A1,1,,C,Matriculado,2022,,,,,X", "B1,2,,C,Matriculado,2022,,,,,X"},
          kTitles,
@@ -380,7 +384,8 @@ TEST_F(MetabaseTest, TheNextCensusKeepsTheOpenLinksAndClearsTheYearlyFields) {
     std::vector<std::string> rows;
     for (int r = 1; r < table.RowCount(); ++r)
         rows.push_back(table.CellText(1, r) + ":" + table.CellText(table.CellIs(1, r, "41") ? 3 : 7, r));
-    EXPECT_EQ(rows, (std::vector<std::string>{"41:A", "42:2", "41:B", "42:2", "41:E", "42:6", "42:2"}));
+    // E graduated in one course and goes on in the other: only the ended link goes.
+    EXPECT_EQ(rows, (std::vector<std::string>{"41:A", "42:2", "41:B", "42:2", "41:E", "42:2"}));
     const auto fields = [&](int row, std::initializer_list<int> list) {
         std::string out;
         for (int f : list) out += table.CellText(f, row) + "|";
@@ -389,7 +394,7 @@ TEST_F(MetabaseTest, TheNextCensusKeepsTheOpenLinksAndClearsTheYearlyFields) {
     EXPECT_EQ(fields(2, {8, 24, 30, 40, 47, 55, 58, 60, 61}), "|0||0|0||0||8|");
     EXPECT_EQ(fields(4, {58}), "1|");
     EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 7    -    Nr Alunos: 3");
+    EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 6    -    Nr Alunos: 3");
 }
 
 TEST_F(MetabaseTest, TheNextCensusRefusesASituationThatIsNotANumber) {

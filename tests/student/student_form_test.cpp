@@ -271,11 +271,31 @@ TEST_F(StudentFormTest, OpeningAnotherFileLeavesNoStudentOfTheOldOneOnShow) {
     EXPECT_EQ(form.lookup.CurrentStudentRow, 0);
 }
 
-TEST_F(StudentFormTest, CancellingTheOpenDialogKeepsTheTable) {
+TEST_F(StudentFormTest, CancellingTheOpenDialogChangesNothing) {
     LoadTable(TwoStudents());
+    form.batch.MmBucaLote.SetLines({"12345678901", "1234567"});
+    form.copy.Memo2.SetText("40|1234");
     form.BtLerArqExportClick();
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
     EXPECT_EQ(form.CurrentFileName, "alunos.txt");
+    EXPECT_EQ(form.batch.MmBucaLote.Lines(), (std::vector<std::string>{"12345678901", "1234567"}));
+    EXPECT_EQ(form.copy.Memo2.Lines(), std::vector<std::string>{"40|1234"});
+}
+
+TEST_F(StudentFormTest, CoursesMissingFromTheListAreToldOncePerFileOpened) {
+    const std::string kMissing = "Cursos não encontrados na lista do e-MEC: \r9999\r";
+    const std::string text = "40|1234\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" +
+                             Record("42", {{2, "RA1"}, {4, "9999"}, {7, "2"}}) + "\r\n";
+    for (int opening = 1; opening <= 2; ++opening) {
+        OfferFile("alunos.txt", text);
+        form.MigrationSaved = true;
+        form.BtLerArqExportClick();
+        // Edits and table changes count again without telling it again.
+        form.sgAlunoAtual.SetCell(7, 2, "3");
+        form.detail.sgAlunoAtualEditingDone(7, 2);
+        form.cleaning.BtExcluirErrosClick();
+        EXPECT_EQ(QuestionCount(kMissing), opening) << "opening " << opening;
+    }
 }
 
 TEST_F(StudentFormTest, APreviousLayoutFileIsAnnouncedAndAdjusted) {
@@ -375,18 +395,34 @@ TEST_F(StudentFormTest, AFileThatCannotBeReadIsClearedWhenTheOfficerSaysSo) {
     EXPECT_EQ(form.CurrentFileName, "");
 }
 
-TEST_F(StudentFormTest, AFileWhosePathNamesAnErrorIsShownAsTheErrorReport) {
-    LoadTable(TwoStudents());
-    const std::string path = home.Write("Relatorios de Erro/resultado.txt", "Registro 41 linha 2: CPF inválido\r\n");
-    ui.openFiles.push_back(path);
-    form.BtLerArqExportClick();
+TEST_F(StudentFormTest, AFileNamedAsAReportOrInTheErrorsFolderIsShownAsTheErrorReport) {
+    const struct {
+        const char* what;
+        const char* path;  // under the home folder; the errors folder is "Erros"
+        bool report;
+    } cases[] = {
+        {"a report in the errors folder", "Erros/resultado.txt", true},
+        {"a file named as a report", "Migracao/alunos_Relatorio_erros.txt", true},
+        {"a name with ERRO in capitals", "Migracao/ERROS.TXT", true},
+        {"a folder of a campus in Cerro Largo", "Cerro Largo/alunos.txt", false},
+        {"a folder named after errors", "Relatorios de Erro/alunos.txt", false},
+    };
+    for (const auto& c : cases) {
+        LoadTable(TwoStudents());
+        form.errors.MmErros2.Clear();
+        form.PageIndex.Set(TabDetalhes);
+        const std::string path = home.Write(c.path, TwoStudents());
+        ui.Clear();
+        ui.openFiles.push_back(path);
+        form.BtLerArqExportClick();
 
-    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
-    EXPECT_TRUE(form.errors.MmErros2.Contains("CPF inválido"));
-    EXPECT_EQ(form.errors.LbErros2.Get(), path);
-    EXPECT_EQ(form.PageIndex.Get(), TabErros);
-    EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
-    EXPECT_EQ(form.CurrentFileName, "alunos.txt");
+        EXPECT_TRUE(ui.shown.empty()) << c.what << ": " << ui.LastText();
+        EXPECT_EQ(form.errors.MmErros2.Contains("40|1234"), c.report) << c.what;
+        EXPECT_EQ(form.errors.LbErros2.Get(), c.report ? path : "") << c.what;
+        EXPECT_EQ(form.PageIndex.Get() == TabErros, c.report) << c.what;
+        // A report leaves the table alone; a migration file replaces it.
+        EXPECT_EQ(form.CurrentFileName, c.report ? "alunos.txt" : FileNameOf(path)) << c.what;
+    }
 }
 
 TEST_F(StudentFormTest, TheFoundRecordsFileOfTheOpenedFileIsLoadedBack) {

@@ -81,6 +81,7 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         tab.EdAtual.Set(c.current);
         tab.EdValor.Set(c.value);
         ui.answers = {Answer::Yes};
+        const int eventsBefore = ui.processEventsCalls;
         tab.BtAtualizarClick();
         for (const auto& [where, text] : c.cells)
             EXPECT_EQ(table.Cell(where.first, where.second), text) << c.field << " field " << where.first << " row " << where.second;
@@ -88,6 +89,9 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         ASSERT_GE(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[1].text, "Concluído. Número de atualizações: " + std::to_string(c.count)) << c.field;
         EXPECT_EQ(ui.shown[1].caption, "Aviso");
+        // A long run shows how far it got and lets the window breathe.
+        EXPECT_EQ(tab.LBA.Get(), "Proc.: 100.00%") << c.field;
+        EXPECT_EQ(ui.processEventsCalls - eventsBefore, 6) << c.field;
         if (c.workload.empty()) {
             EXPECT_EQ(ui.shown.size(), 2u) << c.field;
         } else {
@@ -302,6 +306,45 @@ TEST_F(UpdateTest, AnRaFoundInASecondRecord42UpdatesItsOwnStudent) {
     EXPECT_EQ(table.Cell(7, 3), "2");
 }
 
+TEST_F(UpdateTest, ACourseUpdateWritesTheRecord42TheKeyNames) {
+    // Rows 1-3: a student with two courses under two RAs, the first ended (not a transfer);
+    // rows 4-6: an internal transfer under one RA; rows 7-9: the same transfer under two RAs.
+    const std::string text = MigrationText("40", {
+                                                     Record("41", {{4, kValidCpf}}),
+                                                     Record("42", {{2, "R1"}, {7, "4"}}),
+                                                     Record("42", {{2, "R2"}, {7, "2"}}),
+                                                     Record("41", {{4, "11111111111"}}),
+                                                     Record("42", {{2, "T1"}, {7, "5"}}),
+                                                     Record("42", {{2, "T1"}, {7, "2"}}),
+                                                     Record("41", {{4, "22222222222"}}),
+                                                     Record("42", {{2, "U1"}, {7, "5"}}),
+                                                     Record("42", {{2, "U2"}, {7, "2"}}),
+                                                 });
+    const struct {
+        const char* what;
+        const char* key;
+        int written;
+    } cases[] = {
+        {"the RA of the second record 42", "R2", 3},
+        {"the RA of the first record 42", "R1", 2},
+        {"a CPF: the first record 42 when it is no transfer", kValidCpf, 2},
+        {"one RA on both records of a transfer: the course after it", "T1", 6},
+        {"the RA of the transfer record itself", "U1", 8},
+        {"the RA of the course after the transfer", "U2", 9},
+    };
+    for (const auto& c : cases) {
+        LoadTable(text);
+        SetList({{c.key, "7"}});
+        UpdateCourseField(1);
+        EXPECT_EQ(Column(ColOutcome), std::vector<std::string>{"Atualizado"}) << c.what;
+        for (int r = 1; r < table.RowCount(); ++r) {
+            if (table.CellIs(1, r, "42")) {
+                EXPECT_EQ(table.Cell(7, r) == "7", r == c.written) << c.what << ", row " << r;
+            }
+        }
+    }
+}
+
 TEST_F(UpdateTest, ChoosingAFieldEnablesItsButtonAndEmptyKeysOrValuesStopTheUpdate) {
     EXPECT_FALSE(tab.BtAtualizarCursoEnabled.Get());
     tab.CBCampoCurso.Set(3);
@@ -361,7 +404,7 @@ TEST_F(UpdateTest, ReadingAListFileAndClearingItsValues) {
     tab.Button14Click();
     EXPECT_EQ(ui.fileRequests.back().filter, "Dados|*.csv");
     EXPECT_EQ(ui.fileRequests.back().initialFolder, home.File("Aluno"));
-    EXPECT_EQ(list.RowStrings(0), (std::vector<std::string>{"RA", "Valor", ""}));
+    EXPECT_EQ(list.RowStrings(0), (std::vector<std::string>{"RA", "Valor", "Resultado"}));
     EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"}));
     EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"4", "5"}));
 

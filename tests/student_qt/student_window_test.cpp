@@ -7,7 +7,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -176,6 +180,51 @@ TEST_F(StudentWindowTest, MissingLayoutsCloseTheWindow) {
     QApplication::processEvents();
     EXPECT_EQ(ui.LastText(), "Arquivo de leiaute não encontrado! Reinstale o programa.");
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StudentWindowTest, TheWindowOpensWhollyOnTheScreenWhereverItWasLastClosed) {
+    const struct {
+        const char* what;
+        const char* section;  // the window's place in config.ini
+    } cases[] = {
+        {"the designed place", ""},
+        {"a place on a screen no longer there", "[Aluno]\r\nLeft=3000\r\nTop=142\r\n"},
+        {"a place below the screen", "[Aluno]\r\nLeft=100\r\nTop=2000\r\n"},
+    };
+    for (const auto& c : cases) {
+        home.Write("Documentos/Quiralto/config.ini", std::string("[IES]\r\nCodigo=1234\r\n") + c.section);
+        StudentWindow window(&ui, &folders);
+        window.show();
+        QApplication::processEvents();
+        const QRect screen = window.screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window.geometry())) << c.what;
+        EXPECT_EQ(window.size(), QSize(1228, 613)) << c.what;
+    }
+}
+
+// Every tab at the designed size, long paths on show: nothing scrolls
+// sideways and the course codes are read whole.
+TEST_F(StudentWindowTest, EveryTabFitsTheDesignedSize) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    StudentForm& form = window.Form();
+    const std::string path = "/home/secretaria/Documentos/Quiralto/Aluno/Erros/" + std::string(80, 'x') + ".txt";
+    form.errors.LbErros2.Set(path);
+    form.search.lbErros1.Set(path);
+    form.courses.SGCursosEMEC.SetRowCount(2);
+    form.courses.SGCursosEMEC.SetRowCells(1, std::vector<std::string>{"1234567", "Bacharelado", "Presencial", "X", ""});
+    for (int i = 0; i < window.Tabs()->count(); ++i) {
+        window.Tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* scroll = qobject_cast<QScrollArea*>(window.Tabs()->widget(i));
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_LE(scroll->widget()->minimumSizeHint().width(), scroll->viewport()->width())
+            << window.Tabs()->tabText(i).toStdString();
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << window.Tabs()->tabText(i).toStdString();
+    }
+    auto* courses = window.findChild<QTableView*>("SGCursosEMEC");
+    ASSERT_NE(courses, nullptr);
+    EXPECT_GE(courses->columnWidth(0), courses->fontMetrics().horizontalAdvance("1234567") + 6);
 }
 
 }  // namespace

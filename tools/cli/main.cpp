@@ -55,6 +55,8 @@ const std::map<std::string, Command>& Commands() {
         {"sort", {Sort, kSortHelp}},
         {"cpc", {Cpc, kCpcHelp}},
         {"staff-check", {StaffCheck, kStaffCheckHelp}},
+        {"extract", {Extract, kExtractHelp}},
+        {"group-update", {GroupUpdate, kGroupUpdateHelp}},
         {"lab-count", {LabCount, kLabCountHelp}},
         {"vagas", {Vacancies, kVacanciesHelp}},
     };
