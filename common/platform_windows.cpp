@@ -253,6 +253,24 @@ void ReplacingFile::State::Commit() {
     committed = true;
 }
 
+namespace {
+
+// Whether a program holds the file open without letting it be replaced.
+// Asked before ReplaceFileW, which may leave files of its own behind when it
+// finds the file held.
+bool HeldByAnotherProgram(const std::wstring& path) {
+    const HANDLE h = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(h);
+        return false;
+    }
+    const DWORD error = ::GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+}  // namespace
+
 // Puts the complete temporary in the file's place. ReplaceFileW keeps the
 // replaced file's permissions, attributes and creation time; MoveFileExW
 // serves a new file, and a file system where ReplaceFileW cannot. A file
@@ -268,9 +286,11 @@ void ReplacingFile::State::Replace() {
     };
     for (int attempt = 0;; ++attempt) {
         DWORD error = ERROR_SUCCESS;
-        if (exists) {
+        if (exists && HeldByAnotherProgram(target)) {
+            error = ERROR_SHARING_VIOLATION;
+        } else if (exists) {
             if (::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
-                               REPLACE_FILE_IGNORE_MERGE_ERRORS | REPLACE_FILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
+                               REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
                 return;
             error = ::GetLastError();
             if (error == ERROR_FILE_NOT_FOUND && ::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) {

@@ -15,10 +15,17 @@ std::string InstalledDataFolder() {
 
 char PathDelimiter() { return static_cast<char>(fs::path::preferred_separator); }
 
+namespace {
+
+// Windows takes either slash between folders.
+bool IsDelimiter(char c) { return c == PathDelimiter() || (PathDelimiter() == '\\' && c == '/'); }
+
+}  // namespace
+
 std::string WithTrailingDelimiter(std::string_view path) {
     std::string out(path);
-    while (out.size() > 1 && out.back() == PathDelimiter()) out.pop_back();
-    if (out.empty() || out.back() != PathDelimiter()) out.push_back(PathDelimiter());
+    while (out.size() > 1 && IsDelimiter(out.back()) && IsDelimiter(out[out.size() - 2])) out.pop_back();
+    if (out.empty() || !IsDelimiter(out.back())) out.push_back(PathDelimiter());
     return out;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto {
@@ -13,8 +14,7 @@ using testing::TempFolder;
 // Runs quiralto-cli with the installed-data layouts of the source tree; returns the exit status.
 int RunCli(const std::string& args, const TempFolder& dir) {
     const std::string command = std::string(QUIRALTO_CLI) + " " + args + " 2>" + dir.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunCommand(command);
 }
 
 std::string Fields(const std::string& type, int count) {

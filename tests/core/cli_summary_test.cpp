@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto {
@@ -15,8 +16,7 @@ using testing::TempFolder;
 int RunCli(const std::string& args, const TempFolder& dir) {
     const std::string command =
         std::string(QUIRALTO_CLI) + " " + args + " >" + dir.File("stdout.txt") + " 2>" + dir.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunCommand(command);
 }
 
 // A record of the type with the given fields set, as many fields as its 2024 layout.

@@ -14,8 +14,7 @@ namespace {
 int RunCli(const std::string& args, const TempFolder& dir) {
     const std::string cli = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quiralto-cli").string();
     const std::string command = cli + " " + args + " 2>" + dir.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing::RunCommand(command);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {
