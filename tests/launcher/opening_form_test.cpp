@@ -131,7 +131,7 @@ TEST_F(OpeningFormTest, OnlyInstalledModulesCanBeStartedAndEachClickStartsOneMor
 TEST_F(OpeningFormTest, ProgramPathIsTheBareFileNameWithoutAnInstallFolder) {
     EXPECT_EQ(ProgramPath("", "Pelmora"), "Pelmora");
     EXPECT_EQ(ProgramPath(home.File("programas"), "Pelmora"), home.File("programas/Pelmora"));
-    EXPECT_EQ(ProgramPath(home.File("programas") + "/", "Pelmora"), home.File("programas/Pelmora"));
+    EXPECT_EQ(ProgramPath(home.File("programas") + PathDelimiter(), "Pelmora"), home.File("programas/Pelmora"));
 }
 
 TEST_F(OpeningFormTest, InstallFolderIsTheFirstEntryNamingTheSuiteInAnyCase) {

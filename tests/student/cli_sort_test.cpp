@@ -5,16 +5,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "common/file_io.h"
+#include "common/settings.h"
 #include "tests/student/student_fixture.h"
+#include "tests/support/run_command.h"
 
 namespace quiralto::student::testing {
 namespace {
 
 // quiralto-cli is built into the same folder as the test programs.
 int RunCli(const std::string& args, const TempFolder& dir) {
-    const std::string cli = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quiralto-cli").string();
+    const std::string cli = PathText(PathOf(ExecutableFolder()) / "quiralto-cli");
     const std::string command = cli + " " + args + " 2>" + dir.File("stderr.txt");
-    return testing::RunCommand(command);
+    return quiralto::testing::RunCommand(command);
 }
 
 std::string Lines(const std::vector<std::string>& lines) {

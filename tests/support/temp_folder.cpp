@@ -30,10 +30,11 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
-std::string TempFolder::File(std::string_view name) const { return PathText(PathOf(path_) / PathOf(name)); }
+// In the system's own spelling: "a/b.txt" is "a\\b.txt" on Windows.
+std::string TempFolder::File(std::string_view name) const { return PathText((PathOf(path_) / PathOf(name)).make_preferred()); }
 
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
-    const fs::path p = PathOf(path_) / PathOf(name);
+    const fs::path p = PathOf(File(name));
     fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
