@@ -123,6 +123,10 @@ void OpeningWindow::showEvent(QShowEvent* event) {
     run_->Run([this] { form_->FormShow(); });
 }
 
+void OpeningWindow::OpenGivenFile(const std::string& path) {
+    run_->Run([this, path] { form_->OpenGivenFile(path); });
+}
+
 void OpeningWindow::closeEvent(QCloseEvent* event) {
     bool ran = run_->Run([this] { form_->FormClose(); });
     if (ran) event->accept();
