@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/form/batch_list.h"
-#include "common/text_utils.h"
 #include "common/form/long_run.h"
-#include "student/student_form.h"
+#include "common/form/memo_tools.h"
+#include "common/form/module_frame.h"
+#include "common/text_utils.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -16,12 +18,13 @@ std::string KeyOf(std::string_view line, std::size_t length) { return TrimCopy(T
 
 }  // namespace
 
-BatchSearchTab::BatchSearchTab(StudentForm& form) : form_(form) {
+BatchSearchTab::BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup)
+    : RGO(lookup.RGO), frame_(frame), lookup_(lookup) {
     MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
 }
 
 void BatchSearchTab::ShowProgress(ProgressLabel& progress, std::size_t done, int notFound) {
-    form_.ui.ProcessEvents();
+    frame_.ui.ProcessEvents();
     progress.Show(static_cast<std::int64_t>(done));
     LbCasos.Set("Não localizados: " + ToString(notFound));
 }
@@ -30,29 +33,28 @@ void BatchSearchTab::Conclude(Outcome& outcome, int operation, std::string_view 
     if (CBLimpar.Get()) DropFoundLines(outcome.lines);
     MmBucaLote.SetLines(outcome.lines);
     const bool moved = operation != OpLocate && outcome.found > 0;
-    form_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
-                         "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
-                         "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
-    if (moved) form_.PageIndex.Set(TabBusca);
+    frame_.ui.ShowMessage("Concluído! Total Pesquisado: " + ToString(MmBucaLote.LineCount()) + "\r" +
+                          "Econtrados: " + ToString(outcome.found) + (moved ? " - Veja na outra abra." : "") + "\r" +
+                          "Não encontrados: " + ToString(outcome.notFound) + std::string(messageEnd));
+    if (moved) frame_.PageIndex.Set(TabBusca);
 }
 
 void BatchSearchTab::BtPesquisarCPFClick() {
-    StudentLookup& lookup = form_.lookup;
-    lookup.CurrentStudentRow = 0;
+    lookup_.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     Outcome outcome{SortedWithoutRepeats(MmBucaLote.Lines())};
     MmBucaLote.SetLines(outcome.lines);
     const int operation = RGO.Get();
-    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     {
-        BusyCursor busy(form_.ui);
-        StudentLookup::Run run(lookup);
+        BusyCursor busy(frame_.ui);
+        StudentLookup::Run run(lookup_);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 11);
             if (key.size() > 10) {
-                if (lookup.BatchFindCpf(key, operation) > 0) {
+                if (lookup_.BatchFindCpf(key, operation) > 0) {
                     lines[i] = key + "\t" + "  OK";
                     ++outcome.found;
                 } else {
@@ -66,11 +68,10 @@ void BatchSearchTab::BtPesquisarCPFClick() {
 }
 
 void BatchSearchTab::BtPesquisarRA2Click() {
-    StudentLookup& lookup = form_.lookup;
-    lookup.CurrentStudentRow = 0;
+    lookup_.CurrentStudentRow = 0;
     DisabledPanel panel(Panel1Enabled);
     const int operation = RGO.Get();
-    if (operation == OpExtract && !ConfirmExtraction(form_.ui)) return;
+    if (operation == OpExtract && !ConfirmExtraction(frame_.ui)) return;
     Outcome outcome;
     std::copy_if(MmBucaLote.Lines().begin(), MmBucaLote.Lines().end(), std::back_inserter(outcome.lines),
                  [](const std::string& line) { return IsInt32(line); });
@@ -78,19 +79,19 @@ void BatchSearchTab::BtPesquisarRA2Click() {
     MmBucaLote.SetLines(outcome.lines);
     std::string notFoundList;
     {
-        BusyCursor busy(form_.ui);
-        StudentLookup::Run run(lookup);
+        BusyCursor busy(frame_.ui);
+        StudentLookup::Run run(lookup_);
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string key = KeyOf(lines[i], 7);
             // The CPF is read before the operation: once the block is
             // extracted, its row holds the next student.
-            const int row = lookup.BatchFindRa(key, OpLocate);
+            const int row = lookup_.BatchFindRa(key, OpLocate);
             if (row > 0) {
-                lines[i] = key + "\t" + form_.sgAlunoAtual.CellText(4, row) + "  OK";
+                lines[i] = key + "\t" + frame_.Table.CellText(4, row) + "  OK";
                 ++outcome.found;
-                lookup.Apply(operation);
+                lookup_.Apply(operation);
             } else {
                 ++outcome.notFound;
                 notFoundList += key + "\r\n";
@@ -98,7 +99,7 @@ void BatchSearchTab::BtPesquisarRA2Click() {
             ShowProgress(progress, i + 1, outcome.notFound);
         }
     }
-    form_.ui.SetClipboardText(notFoundList);
+    frame_.ui.SetClipboardText(notFoundList);
     Conclude(outcome, operation, " copiados para o clipboard!");
 }
 
@@ -110,6 +111,8 @@ void BatchSearchTab::CBLimparChange() {
 }
 
 void BatchSearchTab::MmBucaLoteChange() { LbRegLote.Set("Registros: " + ToString(MmBucaLote.LineCount())); }
+
+int BatchSearchTab::MmBucaLoteDblClick(std::string_view selectedText) { return lookup_.PickKey(selectedText); }
 
 void BatchSearchTab::MmBucaLoteKeyUp(bool ctrlW) {
     if (ctrlW) NormalizeMemoLineEnds(MmBucaLote);

@@ -8,14 +8,13 @@
 #include "common/form/long_run.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class BatchSearchTab {
 public:
-    explicit BatchSearchTab(StudentForm& form);
+    BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup);
     BatchSearchTab(const BatchSearchTab&) = delete;
     BatchSearchTab& operator=(const BatchSearchTab&) = delete;
 
@@ -23,7 +22,7 @@ public:
     TextProperty LbRegLote{"Registros: 0"};
     TextProperty LbProcessado;
     TextProperty LbCasos;
-    IndexProperty RGO;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair
+    IndexProperty& RGO;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair (the look-ups' choice)
     FlagProperty CBLimpar;
     FlagProperty Panel1Enabled{true};
 
@@ -32,6 +31,8 @@ public:
     void CBLimparChange();
     void MmBucaLoteChange();
     void MmBucaLoteKeyUp(bool ctrlW);
+    // The delayed search of the double-clicked word; the length the selection gets.
+    int MmBucaLoteDblClick(std::string_view selectedText);
 
 private:
     // What a run found: the list's lines (found ones marked) and the counts.
@@ -46,7 +47,8 @@ private:
     // copied or extracted, the "Busca" tab.
     void Conclude(Outcome& outcome, int operation, std::string_view messageEnd);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

@@ -5,8 +5,9 @@
 #include <numeric>
 #include <vector>
 
+#include "common/form/module_frame.h"
 #include "common/text_utils.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -73,13 +74,13 @@ void SortByMenuItem(StringGrid& grid, const SortMenuItem& item) {
 }
 
 void BlockSort::SortBy(const SortMenuItem& item) {
-    StringGrid& grid = form_.sgAlunoAtual;
+    StringGrid& grid = frame_.Table;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         SortByMenuItem(grid, item);
     }
     // The cursor keeps its row number: show the student now standing there.
-    if (grid.RowCount() > 1) form_.detail.sgAlunoAtualSelectCell(grid.Col(), grid.Row());
+    if (grid.RowCount() > 1) frame_.SelectCell(grid.Col(), grid.Row());
 }
 
 }  // namespace quiralto::student

@@ -6,10 +6,9 @@
 #include <string_view>
 
 #include "common/string_grid.h"
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 // How a sort key is read from its field.
 enum class KeyForm {
@@ -54,7 +53,7 @@ void SortByMenuItem(StringGrid& grid, const SortMenuItem& item);
 
 class BlockSort {
 public:
-    explicit BlockSort(StudentForm& form) : form_(form) {}
+    explicit BlockSort(ModuleFrame& frame) : frame_(frame) {}
 
     // The sort leaves the saved state and the summary alone: no record changes.
     void MenuItem2Click() { SortBy(kSortMenu[0]); }
@@ -66,7 +65,7 @@ public:
 private:
     void SortBy(const SortMenuItem& item);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
 };
 
 }  // namespace quiralto::student

@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "common/emec_course_list.h"
+#include "common/form/grid_index.h"
+#include "common/form/module_frame.h"
+#include "common/form/record_blocks.h"
+#include "common/form/row_edit.h"
 #include "common/text_utils.h"
 #include "student/block_sort.h"
-#include "common/form/grid_index.h"
-#include "common/form/row_edit.h"
-#include "common/form/record_blocks.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -50,20 +51,20 @@ void MarkRows(std::vector<char>& drop, int first, int end) {
 
 }  // namespace
 
-void Cleaning::TableChanged() { form_.MigrationSaved = false; }
+void Cleaning::TableChanged() { frame_.MigrationSaved = false; }
 
 // ---------------------------------------------------------------- "Corrigir Licenc."
 
 std::string Cleaning::CourseDegree(std::string_view code) const {
     if (code.empty()) return {};
-    const StringGrid& courses = form_.courses.SGCursosEMEC;
+    const StringGrid& courses = frame_.EmecCourses;
     const int row = FindEmecRow(courses, code);
     return row < 0 ? std::string() : UpperCase(courses.Cell(1, row));
 }
 
 void Cleaning::BtClipboardCursosClick() {
-    StringGrid& grid = form_.sgAlunoAtual;
-    BusyCursor busy(form_.ui);
+    StringGrid& grid = frame_.Table;
+    BusyCursor busy(frame_.ui);
     // A file names a few hundred courses: each is looked up once.
     std::unordered_map<std::string, bool> licentiateByCode;
     bool changed = false;
@@ -87,8 +88,8 @@ void Cleaning::BtClipboardCursosClick() {
 // ---------------------------------------------------------------- "Excluir Linha"
 
 void Cleaning::BtExcluirLinhaClick() {
-    StringGrid& grid = form_.sgAlunoAtual;
-    if (form_.ui.CenteredMessage("Excluir a linha selecionada?", kAviso, Buttons::YesNo) == Answer::Yes) {
+    StringGrid& grid = frame_.Table;
+    if (frame_.ui.CenteredMessage("Excluir a linha selecionada?", kAviso, Buttons::YesNo) == Answer::Yes) {
         const int row = grid.Row();
         // The title row is never a record.
         if (row >= 1 && row < grid.RowCount()) {
@@ -96,7 +97,7 @@ void Cleaning::BtExcluirLinhaClick() {
             TableChanged();
         }
     }
-    form_.UpdateCounts();
+    frame_.UpdateCounts();
 }
 
 // ---------------------------------------------------------------- "Excluir Duplic."
@@ -106,7 +107,7 @@ void Cleaning::BtExcluirLinhaClick() {
 // trailing fields), is a duplicate. Each row is compared with the row above
 // it as the table was before any deletion.
 int Cleaning::DeleteAdjacentDuplicates() {
-    StringGrid& grid = form_.sgAlunoAtual;
+    StringGrid& grid = frame_.Table;
     if (grid.RowCount() < 3) return 0;
     std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
     std::vector<std::string_view> cells;
@@ -130,7 +131,7 @@ int Cleaning::DeleteAdjacentDuplicates() {
 // A block right after a block of the same CPF is the same student again.
 // Students without a CPF are never taken for one another.
 int Cleaning::DeleteRepeatedBlocks() {
-    StringGrid& grid = form_.sgAlunoAtual;
+    StringGrid& grid = frame_.Table;
     const std::vector<RecordBlock> blocks = FindRecordBlocks(grid, kStudentBlocks);
     std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
     int count = 0;
@@ -150,50 +151,49 @@ int Cleaning::DeleteRepeatedBlocks() {
 // Every student looked up again by its CPF with the operation of the
 // "Busca Est." tab, as FindStudentByCpf would, student after student.
 bool Cleaning::LookUpEveryStudentByCpf(int operation) {
-    StudentLookup& lookup = form_.lookup;
-    if (!lookup.TableLoaded()) return false;
-    const StringGrid& grid = form_.sgAlunoAtual;
+    if (!lookup_.TableLoaded()) return false;
+    const StringGrid& grid = frame_.Table;
     const Field4Index byCpf(grid);
     std::string editCpf;
     int lastFind = 0;
     {
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         for (int r = 1; r < grid.RowCount(); ++r) {
-            if (lookup.Extracted(r) || !grid.CellIs(1, r, "41")) continue;
+            if (lookup_.Extracted(r) || !grid.CellIs(1, r, "41")) continue;
             editCpf = TrimCopy(RemoveAll(grid.Cell(4, r), '|'));
-            lookup.CurrentStudentRow = 0;
+            lookup_.CurrentStudentRow = 0;
             for (int find : byCpf.RowsContaining(editCpf)) {
-                if (lookup.Extracted(find)) continue;  // taken out with an earlier find
-                lookup.CurrentStudentRow = find;
+                if (lookup_.Extracted(find)) continue;  // taken out with an earlier find
+                lookup_.CurrentStudentRow = find;
                 lastFind = find;
-                lookup.Apply(operation);
+                lookup_.Apply(operation);
                 if (operation == OpExtract) editCpf.clear();
             }
         }
     }
-    form_.search.EditCpf.Set(editCpf);
-    if (operation != OpExtract && lastFind > 0) lookup.ShowFind(lastFind);
+    lookup_.EditCpf.Set(editCpf);
+    if (operation != OpExtract && lastFind > 0) lookup_.ShowFind(lastFind);
     return operation == OpExtract && lastFind > 0;
 }
 
 void Cleaning::BtExcluirDupClick() {
     int duplicates = 0;
     const auto report = [&] {
-        if (duplicates > 0) form_.ui.ShowMessage("Número de casos duplicados: " + ToString(duplicates));
+        if (duplicates > 0) frame_.ui.ShowMessage("Número de casos duplicados: " + ToString(duplicates));
     };
     // Taking every student out of the table deserves the question the batch
     // search asks; it comes before the work, not in the middle of it.
-    const int operation = form_.batch.RGO.Get();
-    const bool lookUp = operation != OpExtract || ConfirmExtraction(form_.ui);
+    const int operation = lookup_.RGO.Get();
+    const bool lookUp = operation != OpExtract || ConfirmExtraction(frame_.ui);
     try {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         duplicates = DeleteAdjacentDuplicates();
         const int repeated = DeleteRepeatedBlocks();
         if (duplicates + repeated > 0) TableChanged();
         // Counted again after a run that did, the unknown courses would be reported twice.
         if (!(lookUp && LookUpEveryStudentByCpf(operation))) {
-            form_.UpdateCounts();
-            form_.RefreshSummary();
+            frame_.UpdateCounts();
+            frame_.RefreshSummary();
         }
     } catch (...) {
         report();
@@ -205,7 +205,7 @@ void Cleaning::BtExcluirDupClick() {
 // ---------------------------------------------------------------- "Excluir Erros"
 
 void Cleaning::BtExcluirErrosClick() {
-    StringGrid& grid = form_.sgAlunoAtual;
+    StringGrid& grid = frame_.Table;
     std::vector<char> drop(static_cast<std::size_t>(grid.RowCount()), 0);
     int count = 0;
     for (int r = 1; r < grid.RowCount(); ++r) {
@@ -216,9 +216,9 @@ void Cleaning::BtExcluirErrosClick() {
     if (count > 0) {
         grid.DeleteRowsWhere(drop);
         TableChanged();
-        form_.ui.ShowMessage("Linhas com Erro: " + ToString(count));
+        frame_.ui.ShowMessage("Linhas com Erro: " + ToString(count));
     }
-    form_.UpdateCounts();
+    frame_.UpdateCounts();
 }
 
 // ---------------------------------------------------------------- "Excluir Desvinc."
@@ -226,26 +226,25 @@ void Cleaning::BtExcluirErrosClick() {
 // From the last row up, so the found-records memo lists the students from
 // the end of the file.
 void Cleaning::BtExcluriDesvincClick() {
-    StringGrid& grid = form_.sgAlunoAtual;
-    StudentLookup& lookup = form_.lookup;
+    StringGrid& grid = frame_.Table;
     int count = 0;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         const std::vector<int> studentOf = MainRowOfEachRow(grid, kStudentBlocks.main);
-        StudentLookup::Run run(lookup);
+        StudentLookup::Run run(lookup_);
         for (int r = grid.RowCount() - 1; r >= 1; --r) {
-            if (lookup.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
+            if (lookup_.Extracted(r) || !grid.CellIs(1, r, "42") || !grid.CellIs(7, r, "4")) continue;
             const int student = studentOf[static_cast<std::size_t>(r)];
-            if (student == 0 || lookup.Extracted(student)) continue;
-            lookup.CurrentStudentRow = student;
-            lookup.ExtractStudent();
+            if (student == 0 || lookup_.Extracted(student)) continue;
+            lookup_.CurrentStudentRow = student;
+            lookup_.ExtractStudent();
             ++count;
         }
     }
     // A run that extracted students refreshed the counts at its end already:
     // counting again would repeat the message about courses not in the list.
-    if (count > 0) form_.ui.ShowMessage("Alunos desvinculados: " + ToString(count));
-    else form_.UpdateCounts();
+    if (count > 0) frame_.ui.ShowMessage("Alunos desvinculados: " + ToString(count));
+    else frame_.UpdateCounts();
 }
 
 // ---------------------------------------------------------------- "Recentes"
@@ -254,9 +253,9 @@ void Cleaning::BtExcluriDesvincClick() {
 // shares an RA with a block kept above it goes. Records 42 outside any block
 // and empty RAs take no part.
 void Cleaning::Button15Click() {
-    StringGrid& grid = form_.sgAlunoAtual;
+    StringGrid& grid = frame_.Table;
     try {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         SortStudentBlocks(grid, "42", 13, /*numeric=*/true, /*ascending=*/false, KeyForm::YearFirst);
         // The sort moved the rows, not their bytes: laid out again in the new
         // order, the walks below read memory in sequence.
@@ -286,52 +285,51 @@ void Cleaning::Button15Click() {
             TableChanged();
         }
     } catch (...) {
-        form_.UpdateCounts();
+        frame_.UpdateCounts();
         throw;
     }
-    form_.UpdateCounts();
+    frame_.UpdateCounts();
 }
 
 // ---------------------------------------------------------------- listings
 
 template <typename Test> int Cleaning::CopyStudentsWhere(Test test) {
-    const StringGrid& grid = form_.sgAlunoAtual;
-    StudentLookup& lookup = form_.lookup;
+    const StringGrid& grid = frame_.Table;
     int student = 0;
     int count = 0;
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (grid.CellIs(1, r, "41")) student = r;
         if (!grid.CellIs(1, r, "42") || !test(r)) continue;
         ++count;
-        lookup.CurrentStudentRow = student;
-        lookup.CopyStudentBlock(form_.search.MmExtracao);
+        lookup_.CurrentStudentRow = student;
+        lookup_.CopyStudentBlock(frame_.FoundMemo);
     }
     return count;
 }
 
 void Cleaning::Button6Click() {
-    const StringGrid& grid = form_.sgAlunoAtual;
+    const StringGrid& grid = frame_.Table;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         CopyStudentsWhere([&](int r) { return grid.CellIs(55, r, "1"); });
     }
-    form_.RefreshSummary();
-    form_.UpdateCounts();
+    frame_.RefreshSummary();
+    frame_.UpdateCounts();
 }
 
 void Cleaning::BtAlunosAtualizadosClick() {
-    const StringGrid& grid = form_.sgAlunoAtual;
+    const StringGrid& grid = frame_.Table;
     int count = 0;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         count = CopyStudentsWhere([&](int r) { return grid.CellIs(7, r, "-1"); });
     }
     if (count == 0) {
-        form_.ui.ShowMessage("Concluído sem encontrar registro!");
+        frame_.ui.ShowMessage("Concluído sem encontrar registro!");
         return;
     }
-    form_.ui.ShowMessage("Número de registros encontrados: " + ToString(count));
-    form_.PageIndex.Set(TabBusca);
+    frame_.ui.ShowMessage("Número de registros encontrados: " + ToString(count));
+    frame_.PageIndex.Set(TabBusca);
 }
 
 }  // namespace quiralto::student

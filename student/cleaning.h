@@ -7,14 +7,13 @@
 
 #include <string>
 #include <string_view>
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class Cleaning {
 public:
-    explicit Cleaning(StudentForm& form) : form_(form) {}
+    Cleaning(ModuleFrame& frame, StudentLookup& lookup) : frame_(frame), lookup_(lookup) {}
 
     void BtClipboardCursosClick();    // "Corrigir Licenc."
     void BtExcluirLinhaClick();       // "Excluir Linha"
@@ -40,7 +39,8 @@ private:
     template <typename Test> int CopyStudentsWhere(Test test);
     void TableChanged();
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

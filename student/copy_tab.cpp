@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "common/text_utils.h"
 #include "common/form/long_run.h"
-#include "student/student_form.h"
+#include "common/form/module_frame.h"
+#include "common/text_utils.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -34,7 +35,7 @@ bool Holds(const StringGrid& table, const Criterion& c, int row, int studentRow)
 }  // namespace
 
 void CopyTab::BtCopiarClick() {
-    UiPort& ui = form_.ui;
+    UiPort& ui = frame_.ui;
     const Answer answer = ui.CenteredMessage("Deseja copiar os registros?", kAviso, Buttons::YesNo);
     if (answer == Answer::No) return;
     int count = 0;
@@ -55,25 +56,24 @@ void CopyTab::BtCopiarClick() {
         BusyCursor busy(ui);
         DisabledPanel disabled(GroupBox8Enabled);
         Memo2.Clear();
-        const StringGrid& table = form_.sgAlunoAtual;
-        StudentLookup& lookup = form_.lookup;
+        const StringGrid& table = frame_.Table;
         // Criteria only on record 41 hold on every row of a matching block:
         // the block is then copied once, from its record 41.
         const bool onlyStudentRecords =
             std::all_of(criteria.begin(), criteria.end(), [](const Criterion& c) { return c.type == "41"; });
         // Rows above the first record 41 belong to no student.
-        lookup.CurrentStudentRow = 0;
+        lookup_.CurrentStudentRow = 0;
         ProgressLabel progress(LBC, table.RowCount() - 1);
         for (int r = 1; r < table.RowCount(); ++r) {
             ui.ProcessEvents();
             progress.Show(r);
-            if (table.CellIs(1, r, "41")) lookup.CurrentStudentRow = r;
-            const int student = lookup.CurrentStudentRow;
+            if (table.CellIs(1, r, "41")) lookup_.CurrentStudentRow = r;
+            const int student = lookup_.CurrentStudentRow;
             if (student == 0 || (onlyStudentRecords && r != student)) continue;
             if (!std::all_of(criteria.begin(), criteria.end(),
                              [&](const Criterion& c) { return Holds(table, c, r, student); }))
                 continue;
-            lookup.CopyStudentBlock(Memo2);
+            lookup_.CopyStudentBlock(Memo2);
             ++count;
         }
     }

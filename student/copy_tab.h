@@ -4,14 +4,13 @@
 
 #include "common/memo_model.h"
 #include "common/observable.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class CopyTab {
 public:
-    explicit CopyTab(StudentForm& form) : form_(form) {}
+    CopyTab(ModuleFrame& frame, StudentLookup& lookup) : frame_(frame), lookup_(lookup) {}
 
     // "Critério para cópia de registro": record type, field number and value
     // of each criterion; criteria 2 and 3 count only while their box is
@@ -28,7 +27,8 @@ public:
     void BtCopiarClick();
 
 private:
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

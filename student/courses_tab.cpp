@@ -6,8 +6,9 @@
 #include <unordered_set>
 
 #include "common/emec_course_list.h"
+#include "common/form/module_frame.h"
 #include "common/text_utils.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -102,12 +103,15 @@ int CompareCourseCells(std::string_view a, std::string_view b) {
 }
 
 // Room for the code, degree, modality, name and place of a course; a list loaded later keeps it.
-CoursesTab::CoursesTab(StudentForm& form) : form_(form) { SGCursosEMEC.SetColWidths({60, 75, 65, 160, 100}); }
+CoursesTab::CoursesTab(ModuleFrame& frame, const int& censusYear)
+    : SGCursosEMEC(frame.EmecCourses), frame_(frame), year_(censusYear) {
+    SGCursosEMEC = StringGrid(5, 2, 0, 1);
+    SGCursosEMEC.SetColWidths({60, 75, 65, 160, 100});
+}
 
 void CoursesTab::BtContagemClick() {
-    const std::vector<std::string> notFound =
-        CountStudentsPerCourse(SGCursosEMEC, form_.sgAlunoAtual, form_.CensusYear);
-    if (!notFound.empty()) form_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
+    const std::vector<std::string> notFound = CountStudentsPerCourse(SGCursosEMEC, frame_.Table, year_);
+    if (!notFound.empty()) frame_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
 }
 
 void CoursesTab::SGCursosEMECTitleClick(int col) { sort_.Click(SGCursosEMEC, col, CompareCourseCells); }
@@ -132,7 +136,7 @@ void CoursesTab::EdLocalizaCursoEditingDone() {
     const std::string code = TrimCopy(EdLocalizaCurso.Get());
     // Leaving the box empty (it is emptied on entering) is no search.
     if (code.empty()) return;
-    if (FindEmecCourse(SGCursosEMEC, code).empty()) form_.ui.ShowMessage("Curso não localizado!");
+    if (FindEmecCourse(SGCursosEMEC, code).empty()) frame_.ui.ShowMessage("Curso não localizado!");
 }
 
 void CoursesTab::EdLocalizaCursoEnter() { EdLocalizaCurso.Set(""); }

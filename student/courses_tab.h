@@ -10,10 +10,9 @@
 #include "common/observable.h"
 #include "common/string_grid.h"
 #include "common/form/title_sort.h"
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 // Columns of the course grid: 0 to 4 come from the e-MEC list (0 the course
 // code, 3 the name); the counts fill 5 to 14.
@@ -47,9 +46,9 @@ int CompareCourseCells(std::string_view a, std::string_view b);
 
 class CoursesTab {
 public:
-    explicit CoursesTab(StudentForm& form);
+    CoursesTab(ModuleFrame& frame, const int& censusYear);
 
-    StringGrid SGCursosEMEC{5, 2, 0, 1};
+    StringGrid& SGCursosEMEC;      // the frame's e-MEC course list
     TextProperty EdLocalizaCurso;  // "Localizar curso (código):"
 
     // "Contagem de alunos por curso": the per-course counts of the loaded file.
@@ -62,7 +61,9 @@ public:
     void EdLocalizaCursoEnter();
 
 private:
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    const int& year_;  // the academic year of the census
+
     TitleSort sort_;
 };
 

@@ -6,25 +6,24 @@
 #include <optional>
 #include <string>
 
+#include "common/form/detail_grid.h"
+#include "common/observable.h"
 #include "common/string_grid.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class DetailView {
 public:
-    explicit DetailView(StudentForm& form);
+    DetailView(ModuleFrame& frame, StudentLookup& lookup);
 
-    StringGrid sgParte1;  // record 41, from LeiauteParte1_Al2024.csv
-    StringGrid SgParte2;  // record 42, from LeiauteParte2_Al2024.csv
+    // The frame's layout grids: record 41 (LeiauteParte1_Al2024.csv) and record 42 (LeiauteParte2_Al2024.csv).
+    StringGrid& sgParte1;
+    StringGrid& SgParte2;
+    TextProperty LbAluno;  // the student on show, over the tabs
 
     int CurrentCourseRow = 0;
     bool DetailReady = false;
-
-    // Loads the two layout files from CommonSuiteFolder; false when either is
-    // missing or unreadable.
-    bool LoadLayouts();
 
     void sgAlunoAtualSelectCell(int col, int row);
     void ShowRecordDetail(int col, int row);
@@ -39,14 +38,16 @@ public:
     // A cell of the main grid got a new text from its editor / its editing ended.
     void sgAlunoAtualEdited(int col, int row, const std::string& text);
     void sgAlunoAtualEditingDone(int col, int row);
-    // Empties the value columns (clearing the table).
+    // Forgets the student on show (the table is gone): the value columns,
+    // the label and the student row.
     void Clear();
 
 private:
     // Moves the main grid's cursor to field `field` of a record shown in a detail grid.
     void SelectField(int recordRow, int field);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

@@ -5,9 +5,10 @@
 
 #include "common/delimited_reader.h"
 #include "common/file_io.h"
+#include "common/form/module_frame.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -43,7 +44,7 @@ std::vector<std::string> ErrorReportFiles(const std::string& folder) {
     return names;
 }
 
-ErrorReportTab::ErrorReportTab(StudentForm& form) : form_(form) {
+ErrorReportTab::ErrorReportTab(ModuleFrame& frame, StudentLookup& lookup) : frame_(frame), lookup_(lookup) {
     MmErros2.Subscribe([this](const MemoChange& change) {
         if (change.kind == MemoChange::Appended) NormalizeMemoLineEnds(MmErros2, change.first);
         else if (change.kind != MemoChange::ScrollToEnd) MmErros2Change();
@@ -61,36 +62,36 @@ void ErrorReportTab::LoadReport(const std::string& path, const std::string& show
 void ErrorReportTab::AttachErrorReport(const std::string& migrationFilePath) {
     const std::string base = BaseNameOf(migrationFilePath);
     if (Contains(UpperCase(base), "ERRO")) return;
-    for (const std::string& name : ErrorReportFiles(form_.ErrorsFolder)) {
+    for (const std::string& name : ErrorReportFiles(frame_.ErrorsFolder)) {
         if (!ContainsKey(name, base) || !Contains(name, "Relatorio_erros")) continue;
         try {
-            LoadReport(WithTrailingDelimiter(form_.ErrorsFolder) + name, name);
+            LoadReport(WithTrailingDelimiter(frame_.ErrorsFolder) + name, name);
         } catch (const std::exception&) {
             continue;  // a report that cannot be read is passed over without a word
         }
-        form_.ui.ShowMessage("Aviso: Arquivo com relatório de erros associado encontrado e carregado!");
-        form_.PageIndex.Set(TabErros);
+        frame_.ui.ShowMessage("Aviso: Arquivo com relatório de erros associado encontrado e carregado!");
+        frame_.PageIndex.Set(TabErros);
     }
 }
 
-void ErrorReportTab::BtClipboardErros1Click() { MmErros2.SetText(NormalizeLineEnds(form_.ui.ClipboardText())); }
+void ErrorReportTab::BtClipboardErros1Click() { MmErros2.SetText(NormalizeLineEnds(frame_.ui.ClipboardText())); }
 
 void ErrorReportTab::BtAbrirPastaErrosClick() {
-    if (const auto folder = form_.ui.SelectFolder(form_.ErrorsFolder)) form_.ErrorsFolder = *folder;
+    if (const auto folder = frame_.ui.SelectFolder(frame_.ErrorsFolder)) frame_.ErrorsFolder = *folder;
 }
 
 void ErrorReportTab::MmErros2Change() { NormalizeMemoLineEnds(MmErros2); }
 
-int ErrorReportTab::MmErros2DblClick(std::string_view selectedText) { return form_.search.PickKey(selectedText); }
+int ErrorReportTab::MmErros2DblClick(std::string_view selectedText) { return lookup_.PickKey(selectedText); }
 
 void ErrorReportTab::MmErros2KeyUp(bool ctrlC) {
     if (!ctrlC) return;
-    const std::string copied = TrimCopy(RemoveAll(form_.ui.ClipboardText(), '|'));
+    const std::string copied = TrimCopy(RemoveAll(frame_.ui.ClipboardText(), '|'));
     if (!IsInt64(copied)) return;
     const std::string digits = RemoveAll(RemoveAll(copied, '.'), '-');
     if (digits.size() != 11 || !IsInt64(digits)) return;
-    form_.search.EditCpf.Set(copied);
-    form_.search.BtPesquisarClick();
+    lookup_.EditCpf.Set(copied);
+    lookup_.SearchCpf();
 }
 
 }  // namespace quiralto::student

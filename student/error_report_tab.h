@@ -8,10 +8,9 @@
 
 #include "common/memo_model.h"
 #include "common/observable.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 // The names of the files in `folder` that the mask "*Relatorio_erros*.txt"
 // lists (letters compared without case), sorted by name; none when the
@@ -20,7 +19,7 @@ std::vector<std::string> ErrorReportFiles(const std::string& folder);
 
 class ErrorReportTab {
 public:
-    explicit ErrorReportTab(StudentForm& form);
+    ErrorReportTab(ModuleFrame& frame, StudentLookup& lookup);
     ErrorReportTab(const ErrorReportTab&) = delete;
     ErrorReportTab& operator=(const ErrorReportTab&) = delete;
 
@@ -40,7 +39,8 @@ public:
     void LoadReport(const std::string& path, const std::string& shownName);
 
 private:
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

@@ -8,11 +8,12 @@
 #include <algorithm>
 #include <map>
 
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
 #include "common/text_utils.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_tab.h"
-#include "common/form/row_edit.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -27,10 +28,10 @@ void MetabaseTab::BtDepurarClick() {
     try {
         summary = Depurar();
     } catch (const InputError& e) {
-        form_.ui.ShowMessage(e.what());
+        frame_.ui.ShowMessage(e.what());
         return;
     }
-    form_.ui.CenteredMessage(summary, kAviso, Buttons::Ok);
+    frame_.ui.CenteredMessage(summary, kAviso, Buttons::Ok);
 }
 
 std::string MetabaseTab::Depurar() {
@@ -45,7 +46,7 @@ std::string MetabaseTab::Depurar() {
     StringGrid& g = SGMetaBase;
     const auto id = [&](int r) { return g.Cell(0, r); };
 
-    BusyCursor busy(form_.ui);
+    BusyCursor busy(frame_.ui);
     std::vector<char> drop(static_cast<std::size_t>(g.RowCount()), 0);
     const auto dropped = [&](int r) { return drop[static_cast<std::size_t>(r)] != 0; };
 
@@ -60,7 +61,7 @@ std::string MetabaseTab::Depurar() {
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         const int r = rows[i];
         const int year = YearOf(r, yearColumn);
-        if (year > form_.CensusYear)
+        if (year > year_)
             throw InputError("Ano de ingresso " + ToString(year) + " não deve ser considerado. Corrigir!");
         const int next = rows[i + 1];
         if (id(next) != id(r)) continue;

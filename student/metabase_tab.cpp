@@ -3,15 +3,17 @@
 #include <unordered_set>
 
 #include "common/file_io.h"
-#include "common/grid_text.h"
-#include "common/text_utils.h"
 #include "common/form/grid_index.h"
 #include "common/form/long_run.h"
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
+#include "common/grid_text.h"
+#include "common/text_utils.h"
+#include "student/area_table.h"
 #include "student/metabase_codes.h"
 #include "student/metabase_report.h"
 #include "student/next_census.h"
-#include "common/form/row_edit.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -30,7 +32,9 @@ template <typename Step> void Reporting(UiPort& ui, Step step) {
 
 }  // namespace
 
-MetabaseTab::MetabaseTab(StudentForm& form) : form_(form) {
+MetabaseTab::MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas,
+                         MemoModel& errorReport)
+    : frame_(frame), lookup_(lookup), year_(censusYear), areas_(areas), errorReport_(errorReport) {
     // Wide enough for the export's column titles.
     SGMetaBase.SetDefaultColWidth(110);
     SGMetaBase.SetColWidth(0, 110);
@@ -63,7 +67,7 @@ int MetabaseTab::LatestFrom(int row, int keyColumn, int yearColumn) const {
     if (row < 0) return row;
     const std::string_view key = Trim(SGMetaBase.Cell(keyColumn, row));
     while (row + 1 < SGMetaBase.RowCount() && Trim(SGMetaBase.Cell(keyColumn, row + 1)) == key &&
-           YearOf(row + 1, yearColumn) <= form_.CensusYear)
+           YearOf(row + 1, yearColumn) <= year_)
         ++row;
     return row;
 }
@@ -94,16 +98,15 @@ void MetabaseTab::ShowRowCount() {
 // ---------------------------------------------------------------- load, save, query
 
 void MetabaseTab::Button2Click() {
-    const auto path =
-        form_.ui.OpenFile({"", "Dados|*.csv", form_.platform.ProgramFolder(), "SitacaoAtual2024.CSV"});
+    const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.platform.ProgramFolder(), "SitacaoAtual2024.CSV"});
     if (!path) return;
     {
         DisabledPanel panel(PanelEnabled);
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         try {
             LoadCsvIntoGrid(SGMetaBase, *path, ',', /*titleRow=*/true);
         } catch (const FileError&) {
-            form_.ui.ShowMessage("Não foi possível abrir SitacaoAtual.CSV");
+            frame_.ui.ShowMessage("Não foi possível abrir SitacaoAtual.CSV");
             return;
         }
     }
@@ -115,17 +118,17 @@ void MetabaseTab::Button2Click() {
 // is not writable, and then the module's folder takes the file.
 void MetabaseTab::Button16Click() {
     try {
-        SaveGridAsCsv(SGMetaBase, WithTrailingDelimiter(form_.platform.ProgramFolder()) + std::string(kSavedName));
-        form_.ui.ShowMessage("Salvo no diretório do executável :'\\MetaBaseAtualizado.csv");
+        SaveGridAsCsv(SGMetaBase, WithTrailingDelimiter(frame_.platform.ProgramFolder()) + std::string(kSavedName));
+        frame_.ui.ShowMessage("Salvo no diretório do executável :'\\MetaBaseAtualizado.csv");
         return;
     } catch (const FileError&) {
     }
-    const std::string path = WithTrailingDelimiter(form_.ModuleFolder) + std::string(kSavedName);
+    const std::string path = WithTrailingDelimiter(frame_.ModuleFolder) + std::string(kSavedName);
     try {
         SaveGridAsCsv(SGMetaBase, path);
-        form_.ui.ShowMessage("Salvo em: " + path);
+        frame_.ui.ShowMessage("Salvo em: " + path);
     } catch (const FileError& e) {
-        form_.ui.ShowMessage(e.what());
+        frame_.ui.ShowMessage(e.what());
     }
 }
 
@@ -135,7 +138,7 @@ void MetabaseTab::EditRA1Change() {
 }
 
 void MetabaseTab::Button5Click() {
-    Reporting(form_.ui, [&] {
+    Reporting(frame_.ui, [&] {
         const int situation = RequireColumns({"ST_ALUNO"})[0];
         const std::string key = TrimCopy(EditRA1.Get());
         const bool byCpf = key.size() > 10 && MetaColumn("NU_CPF_ALUNO") >= 0;
@@ -150,18 +153,18 @@ void MetabaseTab::Button5Click() {
 void MetabaseTab::btCodigoeMECClick() {
     const int emec = MetaColumn("CD_CURSO_MEC");
     if (emec < 0) {
-        form_.ui.ShowMessage("Esta tabela do Metabase não contém a coluna com código e-MEC");
+        frame_.ui.ShowMessage("Esta tabela do Metabase não contém a coluna com código e-MEC");
         return;
     }
-    Reporting(form_.ui, [&] {
+    Reporting(frame_.ui, [&] {
         const std::vector<int> columns = RequireColumns({"CD_ALUNO", "DT_ANO_INGRES"});
         // The area-of-entry courses are never reported as wrong.
-        const std::vector<std::string> specialList = SpecialCourseCodes(form_.update.Areas);
+        const std::vector<std::string> specialList = SpecialCourseCodes(areas_);
         const std::unordered_set<std::string_view> special(specialList.begin(), specialList.end());
-        const StringGrid& table = form_.sgAlunoAtual;
+        const StringGrid& table = frame_.Table;
         std::vector<std::string> wrong;
         {
-            BusyCursor busy(form_.ui);
+            BusyCursor busy(frame_.ui);
             const ColumnIndex byRa(SGMetaBase, columns[0], 1, /*trimmed=*/true);
             for (int r = 1; r < table.RowCount(); ++r) {
                 if (!table.CellIs(1, r, "42") || table.CellIs(7, r, "5")) continue;
@@ -173,12 +176,12 @@ void MetabaseTab::btCodigoeMECClick() {
                     wrong.emplace_back(ra);
             }
         }
-        form_.errors.MmErros2.AppendLines(wrong);
+        errorReport_.AppendLines(wrong);
         std::string message = "Concluído! ";
         if (!wrong.empty())
             message += "\r\rTotal de alunos com código eMEC errados: " + std::to_string(wrong.size()) + "\r" +
                        "Lista de RAs na aba \"Erros\"";
-        form_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
+        frame_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
     });
 }
 
@@ -186,7 +189,7 @@ void MetabaseTab::btCodigoeMECClick() {
 
 void MetabaseTab::BtSitClick() {
     DisabledPanel panel(PAtualizar);
-    Reporting(form_.ui, [&] { UpdateSituations(); });
+    Reporting(frame_.ui, [&] { UpdateSituations(); });
 }
 
 void MetabaseTab::UpdateSituations() {
@@ -195,27 +198,26 @@ void MetabaseTab::UpdateSituations() {
     const int yearColumn = columns[1];
     const int workloadColumn = MetaColumn("CH_CUMPRIDA");
     const int raceColumn = MetaColumn("RACA");
-    StringGrid& table = form_.sgAlunoAtual;
-    StudentLookup& lookup = form_.lookup;
-    MemoModel& memo = form_.search.MmExtracao;
+    StringGrid& table = frame_.Table;
+    MemoModel& memo = frame_.FoundMemo;
     const std::string target = ToString(CBSit.Get() + 1);
 
-    if (!memo.Contains(form_.HeaderLine())) {
-        memo.Append(form_.HeaderLine());
-        form_.FoundMemoSaved = false;
+    if (!memo.Contains(frame_.HeaderLine())) {
+        memo.Append(frame_.HeaderLine());
+        frame_.FoundMemoSaved = false;
     }
     std::string updatedList;
     std::string entryYearList;
     int updated = 0;
     int notFound = 0;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         // Field 4 of the table does not change here: one index serves every export row.
         const Field4Index byCpf(table);
         const int rows = SGMetaBase.RowCount();
         ProgressLabel progress(LBM, rows - 1, [&updated] { return " - Casos: " + ToString(updated); });
         for (int d = 1; d < rows; ++d) {
-            form_.ui.ProcessEvents();
+            frame_.ui.ProcessEvents();
             progress.Show(d);
             if (!SGMetaBase.CellIs(2, d, target)) continue;
             // As FindStudentByCpf: the last row whose field 4 holds the CPF. Only
@@ -229,7 +231,7 @@ void MetabaseTab::UpdateSituations() {
                 ++notFound;
                 continue;
             }
-            lookup.CurrentStudentRow = student;
+            lookup_.CurrentStudentRow = student;
             if (table.CellIs(7, course, target) && !RBSobrescrever.Get()) continue;
             if (!ContainsKey(table.Cell(13, course), Trim(SGMetaBase.Cell(yearColumn, d))) && target != "4") {
                 entryYearList.append(table.Cell(2, course)).append("\r\n");
@@ -250,36 +252,35 @@ void MetabaseTab::UpdateSituations() {
             if (raceColumn >= 0 && table.CellIs(7, student, "0"))
                 table.SetCell(7, student, RaceCode(SGMetaBase.Cell(raceColumn, d)));
             updatedList.append(SGMetaBase.Cell(0, d)).append("\r\n");
-            lookup.CopyStudentBlock(memo);
+            lookup_.CopyStudentBlock(memo);
             ++updated;
         }
         if (rows > 1) progress.Refresh(rows - 1);
     }
-    if (updated > 0) form_.MigrationSaved = false;
-    form_.ui.SetClipboardText("Alunos atualizados: \r" + updatedList);
+    if (updated > 0) frame_.MigrationSaved = false;
+    frame_.ui.SetClipboardText("Alunos atualizados: \r" + updatedList);
     std::string message = "Concluído!\rCasos atualizados: " + ToString(updated);
     if (notFound > 0) message += "\rCasos do Metabase não encontrados arquivo de migração: " + ToString(notFound);
-    form_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
-    form_.RefreshSummary();
+    frame_.ui.CenteredMessage(message, kAviso, Buttons::Ok);
+    frame_.RefreshSummary();
     if (entryYearList.empty()) return;
-    form_.ui.SetClipboardText(entryYearList);
-    form_.ui.ShowMessage(
-        "Alunos com ano de ingresso desatualizado no Censo. Possivelmente casos de Trans. Interna: \r" +
-        entryYearList);
+    frame_.ui.SetClipboardText(entryYearList);
+    frame_.ui.ShowMessage(
+        "Alunos com ano de ingresso desatualizado no Censo. Possivelmente casos de Trans. Interna: \r" + entryYearList);
 }
 
 void MetabaseTab::Button18Click() {
     DisabledPanel panel(PAtualizar);
-    Reporting(form_.ui, [&] { UpdateRaces(); });
+    Reporting(frame_.ui, [&] { UpdateRaces(); });
 }
 
 void MetabaseTab::UpdateRaces() {
     const std::vector<int> columns = RequireColumns({"CD_ALUNO", "RACA"});
     const int raceCodeColumn = columns[1] - 1;
-    StringGrid& table = form_.sgAlunoAtual;
+    StringGrid& table = frame_.Table;
     int updated = 0;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         const ColumnIndex byRa(SGMetaBase, columns[0], 1, /*trimmed=*/true);
         for (int r = 1; r + 1 < table.RowCount(); ++r) {
             if (!table.CellIs(1, r, "41") || !table.CellIs(7, r, "0")) continue;
@@ -289,26 +290,26 @@ void MetabaseTab::UpdateRaces() {
             const std::string code = SGMetaBase.CellText(raceCodeColumn, row);
             if (code.empty() || code == "0") continue;
             table.SetCell(7, r, code);
-            form_.lookup.CurrentStudentRow = r;
-            form_.lookup.CopyStudentBlock(form_.search.MmExtracao);
+            lookup_.CurrentStudentRow = r;
+            lookup_.CopyStudentBlock(frame_.FoundMemo);
             ++updated;
         }
     }
-    if (updated > 0) form_.MigrationSaved = false;
-    form_.ui.CenteredMessage("Concluído!\rCasos atualizados: " + ToString(updated), kAviso, Buttons::Ok);
+    if (updated > 0) frame_.MigrationSaved = false;
+    frame_.ui.CenteredMessage("Concluído!\rCasos atualizados: " + ToString(updated), kAviso, Buttons::Ok);
 }
 
 void MetabaseTab::BtDesatualizarClick() {
-    if (form_.ui.CenteredMessage("Confirme que deseja modificar o arquivo de migração.\rIrá zerar vários campos",
-                                 kAviso, Buttons::YesNo) != Answer::Yes)
+    if (frame_.ui.CenteredMessage("Confirme que deseja modificar o arquivo de migração.\rIrá zerar vários campos",
+                                  kAviso, Buttons::YesNo) != Answer::Yes)
         return;
-    Reporting(form_.ui, [&] {
+    Reporting(frame_.ui, [&] {
         {
-            BusyCursor busy(form_.ui);
-            ClearForNextCensus(form_.sgAlunoAtual);
+            BusyCursor busy(frame_.ui);
+            ClearForNextCensus(frame_.Table);
         }
-        form_.MigrationSaved = false;
-        form_.UpdateCounts();
+        frame_.MigrationSaved = false;
+        frame_.UpdateCounts();
     });
 }
 
@@ -324,8 +325,8 @@ void MetabaseTab::Button9Click() {
         ShowRowCount();
     }
     const DatabaseReport report = BuildDatabaseReport(SGMetaBase);
-    form_.ui.ShowMessage("Total de casos encontrados e copiados para o clipboard: " + ToString(report.total));
-    form_.ui.SetClipboardText(report.text);
+    frame_.ui.ShowMessage("Total de casos encontrados e copiados para o clipboard: " + ToString(report.total));
+    frame_.ui.SetClipboardText(report.text);
 }
 
 }  // namespace quiralto::student

@@ -9,12 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
+#include "student/area_table.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 inline constexpr std::string_view kMetabaseCaption = "Metabase - Alunos";
 // The items of CBSit: the item's index + 1 is the INEP situation.
@@ -25,7 +26,8 @@ inline constexpr const char* kSituationItems[] = {
 
 class MetabaseTab {
 public:
-    explicit MetabaseTab(StudentForm& form);
+    MetabaseTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear, const AreaTable& areas,
+                MemoModel& errorReport);
     MetabaseTab(const MetabaseTab&) = delete;
     MetabaseTab& operator=(const MetabaseTab&) = delete;
 
@@ -73,7 +75,11 @@ private:
     void UpdateSituations();
     void UpdateRaces();
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
+    const int& year_;  // the academic year of the census
+    const AreaTable& areas_;
+    MemoModel& errorReport_;  // the INEP error report memo, where the database's wrong rows go
 };
 
 }  // namespace quiralto::student

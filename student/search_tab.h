@@ -10,23 +10,25 @@
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/ui_port.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class SearchTab {
 public:
-    explicit SearchTab(StudentForm& form);
+    SearchTab(ModuleFrame& frame, StudentLookup& lookup);
     SearchTab(const SearchTab&) = delete;
     SearchTab& operator=(const SearchTab&) = delete;
 
-    MemoModel MmExtracao;  // found-records memo ("Dados Encontrados")
-    TextProperty lbErros1;
-    TextProperty EditCpf, EditNome, EditRA, EditCurso;
-    IndexProperty RGO2;    // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair
-    FormTimer Timer1{200};
-    std::string SelectedKey;
+    // The frame's found-records memo ("Dados Encontrados") and its label.
+    MemoModel& MmExtracao;
+    TextProperty& lbErros1;
+    // The CPF box, the operation choice and the delayed search are shared with the other tools.
+    TextProperty& EditCpf;
+    TextProperty EditNome, EditRA, EditCurso;
+    IndexProperty& RGO2;  // "Operação:" 0 Buscar, 1 Copiar, 2 Extrair
+    FormTimer& Timer1;
+    std::string& SelectedKey;
 
     void BtPesquisarClick();
     void BtPesquisarNomeClick();
@@ -44,16 +46,15 @@ public:
     void EditNomeEnter();
     void EditCpfKeyPress();   // Enter
     void EditNomeKeyPress();  // Enter
+    // The delayed search: an eleven-digit key is looked up as a CPF, other numbers as an RA.
     void Timer1StartTimer();
-    // Shared by the memos: takes the double-clicked word as the key and
-    // starts Timer1. Returns the length (in characters) the memo's selection gets.
-    int PickKey(std::string_view selectedText);
 
 private:
     // Copies or extracts every student with a record 42 of the course.
     void CourseWalk(int operation);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
 };
 
 }  // namespace quiralto::student

@@ -1,17 +1,18 @@
 // Pelmora, the student module: the form logic of its main window.
 //
-// StudentForm holds what the whole window shares (the RecordTable
-// sgAlunoAtual, the file state, the folders and settings) and owns one object
-// per tab or tool; each of those holds its own controls' models and
-// handlers. The Qt window (student/qt) only builds widgets, binds them to
-// these models and forwards events.
+// StudentForm is the module frame (common/form/module_frame.h) with the
+// student's profile, its steps of start-up, open, save and clear, and one
+// object per tab or tool; each of those holds its own controls' models and
+// handlers and reaches the rest of the window through the frame and the
+// shared look-ups only. The Qt window (student/qt) only builds widgets, binds
+// them to these models and forwards events.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "common/form/module_frame.h"
 #include "common/observable.h"
-#include "common/settings.h"
 #include "common/string_grid.h"
 #include "common/ui_port.h"
 #include "student/batch_search_tab.h"
@@ -34,56 +35,43 @@ inline constexpr std::string_view kCaption = "Quiralto: Módulo Aluno";
 inline constexpr std::string_view kModuleFolderName = "Aluno";
 inline constexpr std::string_view kSection = "Aluno";
 
-// The tabs of the page control, in their order.
-enum Tab : int {
-    TabDetalhes = 0,
-    TabErros,
-    TabBusca,
-    TabBuscaEst,
-    TabCopia,
-    TabAtualiza,
-    TabCursos,
-    TabDadosGerais,
-    TabMetabase,
+inline constexpr ModuleProfile kStudentProfile{
+    .caption = kCaption,
+    .section = kSection,
+    .folderName = kModuleFolderName,
+    .designedPosition = {193, 142},
+    .headerType = "40",
+    .blocks = kStudentBlocks,
+    .countNoun = "Alunos",
+    .mainLayout = kLayoutStudent41,
+    .linkLayout = kLayoutStudent42,
+    .writeRules = &StudentWriteRules,
+    .openMask = "Alunos|*.txt",
+    .questions =
+        {
+            .unsavedBeforeOpen = "Tem dados de migração não salvos, deseja salvar?",
+            .unsavedBeforeClose = "Deseja salvar os dados atuais antes de sair?",
+            .clearAll = "Deseja apagar todos os dados!",
+            .unsavedBeforeClear = "Tem dados não salvos, deseja salvar?",
+            .foundMemoUnsaved = "Tem dados de erros não salvos, deseja salvar?",
+        },
+    .readFailed = {"Arquivo imcompatível!", ""},
+    .openFailed = {"Arquivo imcompatível!", ""},
+    .clearAfterFailedOpen = true,
+    .openFailureSaysWhy = true,
+    .withoutLayouts = WithoutLayouts::CloseWindow,
+    .errorsFolder = ErrorsFolderUse::Stored,
+    .foundRecordsFile = FoundRecordsFile::NamedAndLoaded,
 };
 
-class StudentForm {
+class StudentForm : public ModuleFrame {
 public:
     StudentForm(UiPort& ui, const PlatformFolders& platform);
-    StudentForm(const StudentForm&) = delete;
-    StudentForm& operator=(const StudentForm&) = delete;
-
-    UiPort& ui;
-    const PlatformFolders& platform;
-
-    // --- window
-    TextProperty Caption{std::string(kCaption)};
-    IndexProperty PageIndex;                 // the tab on show
-    WindowPosition Position{193, 142};       // the window's place; the window keeps it current
-    FlagProperty CloseRequested;             // the form asks the window to close itself
 
     // --- top panel and the RecordTable
-    StringGrid sgAlunoAtual;
-    TextProperty LbArquivo;
-    TextProperty LbRegistro;
-    TextProperty LbAluno;
+    StringGrid& sgAlunoAtual = Table;
     TextProperty EdAno;
-
-    // --- file state
-    bool MigrationSaved = false;
-    bool FoundMemoSaved = false;
-    std::string CurrentFileName;
-    std::string FoundRecordsFileName;
     int CensusYear = 0;
-    bool TableAdjusting = false;
-
-    // --- settings and folders
-    SharedSettings Shared;
-    std::string SuiteFolder;
-    std::string CommonSuiteFolder;
-    std::string ModuleFolder;
-    std::string MigrationFolder;
-    std::string ErrorsFolder;
 
     // --- tabs and tools
     StudentLookup lookup;  // the student look-ups and block operations every tool uses
@@ -100,36 +88,32 @@ public:
     StudentLists lists;
     BlockSort sort;
 
+    TextProperty& LbAluno = detail.LbAluno;
+
     // --- handlers of the window and its top panel
-    void FormShow();
-    // Writes the settings; returns true when the window may close.
-    bool FormClose();
-    void BtLerArqExportClick();
-    void BtSalvarArqExportClick();
-    void BtLimparClick();
+    void BtLerArqExportClick() { Open(); }
+    void BtSalvarArqExportClick() { Save(); }
+    void BtLimparClick() { Clear(); }
     void EdAnoEditingDone();
 
     // --- shared steps
-    void UpdateCounts();
-    void RefreshSummary();
+    void UpdateCounts() override;
+    void RefreshSummary() override;
+    void SelectCell(int col, int row) override { detail.sgAlunoAtualSelectCell(col, row); }
     // Fields of records 41 and 42, from the layout files.
-    int Fields41() const;
-    int Fields42() const;
-    // The line of a RecordTable row as the writer builds it.
-    std::string RecordLine(int row) const;
-    std::string HeaderLine() const;  // "40|" + InstitutionCode
+    int Fields41() const { return MainFields(); }
+    int Fields42() const { return LinkFields(); }
 
-private:
-    void ReadModuleSettings();
-    void WriteSettings();
-    // Asks about unsaved data before another file replaces it; false stops the opening.
-    bool SettleUnsavedBeforeOpen();
-    void OpenMigrationFile(const std::string& path);
-    void LoadFoundRecords();
-    // The detail grids, the student label and the student row of a table that is gone.
-    void ForgetShownStudent();
-    // Without the layouts no record could be shown or written.
-    bool LayoutsLoaded() const { return Fields41() > 0 && Fields42() > 0; }
+protected:
+    void BeforeStartUp() override;
+    void AfterStartUp() override;
+    void BeforeOpenDialog() override;
+    bool OpenOtherKind(const std::string& path) override;
+    void BeforeTableLoad(const OpenedFile& file) override;
+    void UpgradeTable(const OpenedFile& file) override;
+    void AfterTableLoaded() override;
+    void AfterSave() override { RefreshSummary(); }
+    void AfterClear() override;
 };
 
 }  // namespace quiralto::student

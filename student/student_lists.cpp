@@ -1,9 +1,10 @@
 #include "student/student_lists.h"
 
 #include "common/file_io.h"
+#include "common/form/module_frame.h"
 #include "common/migration_table.h"
 #include "common/text_utils.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -20,30 +21,30 @@ std::vector<std::string> FieldOfRecords(const StringGrid& grid, std::string_view
 }  // namespace
 
 Answer StudentLists::AskCopyCurrentFile() {
-    return form_.ui.CenteredMessage("Deseja copiar os dados do arquivo corrente?", kAviso, Buttons::YesNo);
+    return frame_.ui.CenteredMessage("Deseja copiar os dados do arquivo corrente?", kAviso, Buttons::YesNo);
 }
 
 void StudentLists::AppendToFoundRecords(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
-    form_.search.MmExtracao.AppendLines(lines);
-    form_.FoundMemoSaved = false;
+    frame_.FoundMemo.AppendLines(lines);
+    frame_.FoundMemoSaved = false;
 }
 
 void StudentLists::BtJuntarCPFClick() {
-    const Answer answer = form_.LbArquivo.Get().empty() ? Answer::No : AskCopyCurrentFile();
-    if (answer == Answer::Yes) AppendToFoundRecords(FieldOfRecords(form_.sgAlunoAtual, "41", 4));
+    const Answer answer = frame_.LbArquivo.Get().empty() ? Answer::No : AskCopyCurrentFile();
+    if (answer == Answer::Yes) AppendToFoundRecords(FieldOfRecords(frame_.Table, "41", 4));
     else if (answer == Answer::No) ListCpfsOfFiles();
 }
 
 void StudentLists::ListCpfsOfFiles() {
     const std::string start =
-        DirectoryExists(form_.ErrorsFolder) ? form_.ErrorsFolder : form_.platform.ProgramFolder();
-    const std::vector<std::string> files = form_.ui.OpenFiles({"", "Lista de Alunos|*.txt", start, ""});
+        DirectoryExists(frame_.ErrorsFolder) ? frame_.ErrorsFolder : frame_.platform.ProgramFolder();
+    const std::vector<std::string> files = frame_.ui.OpenFiles({"", "Lista de Alunos|*.txt", start, ""});
     if (files.empty()) return;
-    form_.search.MmExtracao.Clear();
+    frame_.FoundMemo.Clear();
     std::string notUsed;
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         for (const std::string& file : files) {
             if (!EqualsIgnoreCase(ExtensionOf(file), ".txt")) continue;
             // Each file in a grid of its own: the open table is not touched.
@@ -55,15 +56,15 @@ void StudentLists::ListCpfsOfFiles() {
                 continue;
             }
             AppendToFoundRecords(FieldOfRecords(table, "41", 4));
-            form_.ui.ProcessEvents();
+            frame_.ui.ProcessEvents();
         }
     }
-    if (!notUsed.empty()) form_.ui.ShowMessage("Arquivos não utilizados: \r" + notUsed);
+    if (!notUsed.empty()) frame_.ui.ShowMessage("Arquivos não utilizados: \r" + notUsed);
 }
 
 void StudentLists::Button12Click() {
-    if (form_.LbArquivo.Get().empty() || AskCopyCurrentFile() != Answer::Yes) return;
-    AppendToFoundRecords(FieldOfRecords(form_.sgAlunoAtual, "42", 2));
+    if (frame_.LbArquivo.Get().empty() || AskCopyCurrentFile() != Answer::Yes) return;
+    AppendToFoundRecords(FieldOfRecords(frame_.Table, "42", 2));
 }
 
 // A student is listed once for every record 42 in situation 2 (enrolled) or
@@ -71,7 +72,7 @@ void StudentLists::Button12Click() {
 void StudentLists::Button10Click() {
     const Answer answer = AskCopyCurrentFile();
     if (answer == Answer::Yes) {
-        const StringGrid& grid = form_.sgAlunoAtual;
+        const StringGrid& grid = frame_.Table;
         std::vector<std::string> cpfs;
         int student = 0;
         for (int r = 1; r < grid.RowCount(); ++r) {
@@ -82,8 +83,8 @@ void StudentLists::Button10Click() {
         AppendToFoundRecords(cpfs);
     }
     if (answer != Answer::Yes && answer != Answer::No) return;
-    form_.ui.ShowMessage("Concluído!");
-    form_.PageIndex.Set(TabBusca);
+    frame_.ui.ShowMessage("Concluído!");
+    frame_.PageIndex.Set(TabBusca);
 }
 
 }  // namespace quiralto::student

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "common/ui_port.h"
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
 
-class StudentForm;
-
 class StudentLists {
 public:
-    explicit StudentLists(StudentForm& form) : form_(form) {}
+    explicit StudentLists(ModuleFrame& frame) : frame_(frame) {}
 
     void BtJuntarCPFClick();  // "Listar CPFs"
     void Button12Click();     // "Listar RAs"
@@ -27,7 +26,7 @@ private:
     void ListCpfsOfFiles();
     void AppendToFoundRecords(const std::vector<std::string>& lines);
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
 };
 
 }  // namespace quiralto::student

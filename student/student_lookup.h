@@ -1,52 +1,56 @@
-// The student look-ups and block operations every tool of the student
-// module uses: find a student by CPF, RA, name or course, show it, copy its
-// block into a memo or extract it from the RecordTable.
+// The student look-ups every tool of the student module uses: find a
+// student by CPF, RA, name or course, show it, copy its block into a memo or
+// extract it from the RecordTable; and the search state the tools share (the
+// CPF box, the operation choices, the delayed search of a double-clicked
+// word).
 //
 // A student block is a record 41 followed by its records 42 (one, or two
-// after an internal transfer).
-//
-// Runs. A tool that looks up or extracts many students (a batch list, a walk
-// over the table) opens a Run. Inside it an extraction only marks the block's
-// rows; every later look-up and walk sees the table as if they were already
-// gone, and the run deletes them all in one pass at its end, then refreshes
-// the summary and the counts once. Row numbers inside a run are grid rows
-// (marked rows included); CurrentStudentRow is brought to the final
-// numbering when the run ends. Rows must not be inserted or deleted by other
-// means while a run lasts. Outside a run every operation is a run of its own.
+// after an internal transfer). Runs, walks and block operations are those of
+// the frame's BlockFinder (common/form/block_finder.h); CurrentStudentRow is
+// brought to the final numbering when a run ends.
 #pragma once
 
-#include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "common/form/block_finder.h"
 #include "common/memo_model.h"
-#include "common/string_grid.h"
-#include "common/form/pending_rows.h"
-#include "common/form/record_blocks.h"
-#include "common/form/grid_index.h"
+#include "common/observable.h"
+
+namespace quiralto {
+class ModuleFrame;
+}
 
 namespace quiralto::student {
 
-class StudentForm;
-
-// The item of an "Operação:" choice: locate only, also copy the block into
-// the found-records memo, or move the block there out of the RecordTable.
-// A student: a record 41 and its records 42.
+// A student: a record 41, the row after it, and a second record 42 after an internal transfer.
 inline constexpr BlockTypes kStudentBlocks{"41", "42"};
+inline constexpr BlockShape kStudentBlockShape{kStudentBlocks, 2};
 
-enum Operation : int { OpLocate = 0, OpCopy = 1, OpExtract = 2 };
+// The tabs of the page control, in their order.
+enum Tab : int {
+    TabDetalhes = 0,
+    TabErros,
+    TabBusca,
+    TabBuscaEst,
+    TabCopia,
+    TabAtualiza,
+    TabCursos,
+    TabDadosGerais,
+    TabMetabase,
+};
 
-// Text search of the look-ups: an empty key is part of no text, so a search
-// for nothing finds nothing (and extracts nothing).
-inline bool ContainsKey(std::string_view text, std::string_view key) {
-    return !key.empty() && text.find(key) != std::string_view::npos;
-}
-
-class StudentLookup {
+class StudentLookup : public BlockFinder {
 public:
-    explicit StudentLookup(StudentForm& form) : form_(form) {}
+    explicit StudentLookup(ModuleFrame& frame);
+
+    // --- what the tools share
+    TextProperty EditCpf;   // the CPF box of the "Busca" tab: the look-ups and the detail view fill it
+    IndexProperty RGO;      // "Operação:" of "Busca Est.", which the cleaning and group update follow
+    IndexProperty RGO2;     // "Operação:" of "Busca", which the name and course searches follow
+    FormTimer Timer1{200};  // the delayed search of a double-clicked word; the "Busca" tab runs it
+    std::string SelectedKey;
+    int CurrentStudentRow = 0;
 
     // Each returns the RecordTable row found (0 for none) and sets CurrentStudentRow.
     int FindStudentByCpf(std::string_view key, int operation, bool select);
@@ -58,80 +62,28 @@ public:
     // use an index built at the first call.
     int BatchFindCpf(std::string_view key, int operation);
     int BatchFindRa(std::string_view key, int operation);
+    // "Pesquisar CPF": the CPF of EditCpf, with RGO2; a message when nobody has it.
+    void SearchCpf();
 
-    // Moves the main grid to a found row so that the whole block is in view,
-    // and shows the student in the detail grids.
-    void ShowFind(int row);
     // Applies an operation to the block at CurrentStudentRow.
     void Apply(int operation);
-
     // Appends the block at CurrentStudentRow to a memo (with the header line
     // first when the memo has none).
     void CopyStudentBlock(MemoModel& memo);
     // Moves the block at CurrentStudentRow into the found-records memo.
     void ExtractStudent();
 
-    // A run of many look-ups and extractions (see above). Runs nest; the
-    // outermost one deletes the marked rows.
-    class Run {
-    public:
-        explicit Run(StudentLookup& lookup) : lookup_(lookup), exceptions_(std::uncaught_exceptions()) {
-            lookup_.BeginRun();
-        }
-        ~Run() noexcept(false);
-        Run(const Run&) = delete;
-        Run& operator=(const Run&) = delete;
+    // A double-click in a memo: takes the selected word as the key and starts
+    // Timer1. Returns the length (in characters) the memo's selection gets.
+    int PickKey(std::string_view selectedText);
 
-    private:
-        StudentLookup& lookup_;
-        int exceptions_;
-    };
-
-    // Walking the table inside a run, as if extracted rows were gone.
-    bool Extracted(int row) const { return pending_.Marked(row); }
-    // The next row after `row` that was not extracted; RowCount() when none.
-    int NextRow(int row) const;
-    // The row that has `number` once extracted rows are gone; RowCount() when none.
-    int RowAt(int number) const;
-    // The number of `row` once extracted rows are gone.
-    int NumberOf(int row) const { return pending_.NumberOf(row); }
     // True once a file was loaded (the title row numbers the fields).
     bool TableLoaded() const;
 
-    int CurrentStudentRow = 0;
-
 private:
-    // Rows of one record type by the value of one field.
-    struct KeyIndex {
-        const char* type;
-        int field;
-        bool trimmed;
-        std::optional<ColumnIndex> rows;  // built at the first look-up of a run
-    };
+    int FindAndShowNext(int start, int field, KeyMatch match, std::string_view key);
 
-    void BeginRun();
-    void EndRun();
-    StringGrid& Grid() const;
-    // The row standing at `row` once extracted rows are gone.
-    int Resolve(int row) const;
-    // The rows of the block that starts at `row`.
-    std::vector<int> BlockRows(int row) const;
-    int PreviousRow(int row) const;
-    int LastRow() const;
-    int FirstWithKey(KeyIndex& index, std::string_view key);
-    bool HeaderPresent(const MemoModel& memo, const std::string& header);
-    int FindNext(int start, int field, bool wholeField, std::string_view key);
-
-    StudentForm& form_;
-    int runDepth_ = 0;
-    bool extractedInRun_ = false;
-    PendingRows pending_;
-    KeyIndex cpfIndex_{"41", 4, false, std::nullopt};
-    KeyIndex raIndex_{"42", 2, true, std::nullopt};
-    // Where a memo's header line was last seen: the check stays cheap while
-    // a batch appends thousands of blocks.
-    const MemoModel* headerMemo_ = nullptr;
-    int headerLine_ = -1;
+    ModuleFrame& frame_;
 };
 
 }  // namespace quiralto::student

@@ -1,7 +1,8 @@
 #include "student/summary_tab.h"
 
+#include "common/form/module_frame.h"
 #include "common/text_utils.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -95,13 +96,13 @@ std::vector<std::string> SummaryLines(const StringGrid& table, int year) {
 }
 
 void SummaryTab::RefreshSummary() {
-    const StringGrid& table = form_.sgAlunoAtual;
+    const StringGrid& table = frame_.Table;
     if (table.Cell(1, 0).empty()) return;
-    MmSituacao.SetLines(SummaryLines(table, form_.CensusYear));
+    MmSituacao.SetLines(SummaryLines(table, year_));
 }
 
 void SummaryTab::BtCorRacaClick() {
-    const StringGrid& table = form_.sgAlunoAtual;
+    const StringGrid& table = frame_.Table;
     std::vector<std::string> ras;
     for (int r = 1; r < table.RowCount(); ++r) {
         if (!table.CellIs(1, r, "41")) continue;
@@ -111,13 +112,13 @@ void SummaryTab::BtCorRacaClick() {
     }
     const std::size_t count = ras.size();
     MmSituacao.SetLines(std::move(ras));
-    form_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
+    frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
 }
 
 void SummaryTab::Button8Click() {
     constexpr int kFirst = 60;
     constexpr int kLast = 72;
-    const StringGrid& table = form_.sgAlunoAtual;
+    const StringGrid& table = frame_.Table;
     int counts[kLast - kFirst + 1] = {};
     std::vector<std::string_view> f;
     for (int r = 1; r < table.RowCount(); ++r) {

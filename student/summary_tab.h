@@ -7,10 +7,9 @@
 
 #include "common/memo_model.h"
 #include "common/string_grid.h"
+#include "common/form/module_frame.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 // The summary of a RecordTable for an academic year, one memo line each:
 // course links by situation, the year's entrants, PARFOR, distance learning,
@@ -19,7 +18,7 @@ std::vector<std::string> SummaryLines(const StringGrid& table, int year);
 
 class SummaryTab {
 public:
-    explicit SummaryTab(StudentForm& form) : form_(form) {}
+    SummaryTab(ModuleFrame& frame, const int& censusYear) : frame_(frame), year_(censusYear) {}
 
     MemoModel MmSituacao;  // "Dados Coletados: "
 
@@ -33,7 +32,8 @@ public:
     void Button8Click();
 
 private:
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    const int& year_;  // the academic year of the census
 };
 
 }  // namespace quiralto::student

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "common/file_io.h"
+#include "common/form/grid_index.h"
+#include "common/form/long_run.h"
+#include "common/form/module_frame.h"
+#include "common/form/row_edit.h"
 #include "common/grid_text.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
-#include "common/form/grid_index.h"
-#include "common/form/long_run.h"
-#include "common/form/row_edit.h"
-#include "student/student_form.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
 
@@ -129,7 +130,8 @@ void CleanPastedKeys(StringGrid& list) {
     list.DeleteRowsWhere(remove);
 }
 
-UpdateTab::UpdateTab(StudentForm& form) : SGCorrigir(3, 1, 0, 1), form_(form) {
+UpdateTab::UpdateTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear)
+    : SGCorrigir(3, 1, 0, 1), frame_(frame), lookup_(lookup), year_(censusYear) {
     SetTitles(SGCorrigir);
     SGCorrigir.SetColWidths({130, 130, 130});
     CBDadosPessoais.Subscribe([this] { CBDadosPessoaisChange(); });
@@ -140,9 +142,9 @@ UpdateTab::UpdateTab(StudentForm& form) : SGCorrigir(3, 1, 0, 1), form_(form) {
 // ---------------------------------------------------------------- every record of a type
 
 void UpdateTab::BtAtualizarClick() {
-    UiPort& ui = form_.ui;
+    UiPort& ui = frame_.ui;
     if (ui.CenteredMessage("Deseja atualizar estes dados?", kAviso, Buttons::YesNo) != Answer::Yes) return;
-    StringGrid& table = form_.sgAlunoAtual;
+    StringGrid& table = frame_.Table;
     int count = 0;
     std::string workload;  // RAs of the students whose completed workload reaches the course's
     const auto field = ParseInt32(Trim(EdCampo.Get()));
@@ -166,13 +168,13 @@ void UpdateTab::BtAtualizarClick() {
                 if (graduating) MarkGraduated(record);
                 record.Commit();
                 ++count;
-                form_.MigrationSaved = false;
+                frame_.MigrationSaved = false;
             }
             if (workloadField && IntOr(table.Cell(57, r)) >= IntOr(table.Cell(56, r)))
                 workload.append(table.Cell(2, r)).append("\r");
         }
     }
-    if (!form_.MigrationSaved) form_.RefreshSummary();
+    if (!frame_.MigrationSaved) frame_.RefreshSummary();
     ui.CenteredMessage("Concluído. Número de atualizações: " + std::to_string(count), "Aviso", Buttons::Ok);
     if (!workload.empty())
         ui.CenteredMessage("Alunos com CH cumprida maoior que a do curso: \r" + workload, kAlerta, Buttons::Ok);
@@ -191,10 +193,10 @@ void UpdateTab::BtAtualizarCursoClick() { UpdateChosenField(CBCampoCursoText, Re
 void UpdateTab::UpdateChosenField(const TextProperty& choice, RecordKind kind) {
     const auto field = FieldNumberOf(choice.Get());
     if (!field) {
-        form_.ui.ShowMessage("Escolha na lista o campo a atualizar.");
+        frame_.ui.ShowMessage("Escolha na lista o campo a atualizar.");
         return;
     }
-    if (form_.ui.CenteredMessage("Atualizar o campo: " + choice.Get() + "?", kAviso, Buttons::YesNo) != Answer::Yes)
+    if (frame_.ui.CenteredMessage("Atualizar o campo: " + choice.Get() + "?", kAviso, Buttons::YesNo) != Answer::Yes)
         return;
     const bool keysAreCpf = NormalizeGroupList();
     GroupUpdate(*field, kind, keysAreCpf);
@@ -214,10 +216,9 @@ bool UpdateTab::NormalizeGroupList() {
 }
 
 void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
-    UiPort& ui = form_.ui;
+    UiPort& ui = frame_.ui;
     StringGrid& list = SGCorrigir;
-    StringGrid& table = form_.sgAlunoAtual;
-    StudentLookup& lookup = form_.lookup;
+    StringGrid& table = frame_.Table;
     const int first = list.FixedRows();
     for (int r = first; r < list.RowCount(); ++r) {
         if (Trim(list.Cell(ColKey, r)).empty() || Trim(list.Cell(ColValue, r)).empty()) {
@@ -238,14 +239,14 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
         DisabledPanel disabled(Panel11Enabled);
         // Whatever happens, the summary shows what the table now holds.
         struct Refresh {
-            StudentForm& form;
-            ~Refresh() { form.RefreshSummary(); }
-        } refresh{form_};
+            ModuleFrame& frame;
+            ~Refresh() { frame.RefreshSummary(); }
+        } refresh{frame_};
 
         const StudentIndex students(table, keysAreCpf);
         // "Extrair" would take the student out of the table it is updated in:
         // during a group update it only locates.
-        const bool copyFound = form_.batch.RGO.Get() == OpCopy;
+        const bool copyFound = lookup_.RGO.Get() == OpCopy;
         // A table narrower than the fields written holds no student to update.
         const bool fieldsFit = table.ColCount() > std::max(field, kind == RecordKind::Course ? 57 : 0);
         ProgressLabel progress(LB2, list.RowCount() - first);
@@ -259,8 +260,8 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             const std::vector<int> found = fieldsFit ? students.Find(lookupKey) : std::vector<int>{};
             if (copyFound) {
                 for (int student : found) {
-                    lookup.CurrentStudentRow = student;
-                    lookup.CopyStudentBlock(form_.search.MmExtracao);
+                    lookup_.CurrentStudentRow = student;
+                    lookup_.CopyStudentBlock(frame_.FoundMemo);
                 }
             }
             const int student = found.empty() ? 0 : found.back();
@@ -280,24 +281,24 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             }
             list.SetCell(ColOutcome, r, kUpdated);
             LB3.Set("Casos Atualizados: " + std::to_string(++updated));
-            form_.FoundMemoSaved = false;
+            frame_.FoundMemoSaved = false;
             RowEdit record(table, target);
             record.Set(field, value);
             if (kind == RecordKind::Course) ApplyCourseSideRules(record, field, value);
             record.Commit();
-            lookup.CurrentStudentRow = student;
-            lookup.CopyStudentBlock(form_.search.MmExtracao);
-            form_.MigrationSaved = false;
+            lookup_.CurrentStudentRow = student;
+            lookup_.CopyStudentBlock(frame_.FoundMemo);
+            frame_.MigrationSaved = false;
         }
     }
     // The main grid is left on the last student located.
     if (lastStudent > 0) {
-        lookup.ShowFind(lastStudent);
-        lookup.CurrentStudentRow = lastStudent;
+        lookup_.ShowFind(lastStudent);
+        lookup_.CurrentStudentRow = lastStudent;
     }
     if (updated > 0) {
         ui.ShowMessage("Concluído! Veja na outra abra os registros atualizados.");
-        form_.PageIndex.Set(TabBusca);
+        frame_.PageIndex.Set(TabBusca);
     } else {
         ui.ShowMessage("Nenhum registro foi corrigido! Certifique o arquivo de migração carregado!");
     }
@@ -310,23 +311,23 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
 
 void UpdateTab::BtFromClipboardClick() {
     {
-        BusyCursor busy(form_.ui);
+        BusyCursor busy(frame_.ui);
         DisabledPanel disabled(Panel11Enabled);
         SGCorrigir.SetColCount(3);
         SGCorrigir.SetRowCount(1);
         SetTitles(SGCorrigir);
-        PasteTabText(SGCorrigir, form_.ui.ClipboardText(), ColKey, /*titleRow=*/true, form_.ui);
+        PasteTabText(SGCorrigir, frame_.ui.ClipboardText(), ColKey, /*titleRow=*/true, frame_.ui);
     }
     CleanPastedKeys(SGCorrigir);
 }
 
 void UpdateTab::Button14Click() {
-    const auto path = form_.ui.OpenFile({"", "Dados|*.csv", form_.ModuleFolder, ""});
+    const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.ModuleFolder, ""});
     if (!path) return;
     try {
         LoadCsvIntoGrid(SGCorrigir, *path, ',', /*titleRow=*/true);
     } catch (const FileError& e) {
-        form_.ui.ShowMessage(e.what());
+        frame_.ui.ShowMessage(e.what());
         return;
     }
     // The outcome goes into the third column whatever the file held.
@@ -347,7 +348,7 @@ void UpdateTab::SGCorrigirTitleClick(int col) { sort_.Click(SGCorrigir, col, Com
 
 void UpdateTab::LoadAreaTable() {
     const std::string path =
-        WithTrailingDelimiter(form_.platform.CommonSuiteFolder()) + std::string(kAreaTableFileName);
+        WithTrailingDelimiter(frame_.platform.CommonSuiteFolder()) + std::string(kAreaTableFileName);
     try {
         Areas = ReadAreaTable(path);
     } catch (const FileError& e) {
@@ -362,8 +363,8 @@ void UpdateTab::LoadAreaTable() {
 }
 
 void UpdateTab::BtABIClick(const AreaEntry& entry) {
-    StringGrid& table = form_.sgAlunoAtual;
-    const std::string entryCode = "01" + std::to_string(form_.CensusYear);
+    StringGrid& table = frame_.Table;
+    const std::string entryCode = "01" + std::to_string(year_);
     const auto isSource = [&entry](std::string_view code) {
         return std::find(entry.sourceCodes.begin(), entry.sourceCodes.end(), code) != entry.sourceCodes.end();
     };
@@ -380,16 +381,16 @@ void UpdateTab::BtABIClick(const AreaEntry& entry) {
         moved.append(table.Cell(2, r)).append("\r\n");
     }
     if (moved.empty()) return;
-    form_.MigrationSaved = false;
-    form_.ui.ShowMessage(moved);
-    form_.ui.SetClipboardText(moved);
+    frame_.MigrationSaved = false;
+    frame_.ui.ShowMessage(moved);
+    frame_.ui.SetClipboardText(moved);
     // The students changed course: the counts follow.
-    form_.RefreshSummary();
-    form_.UpdateCounts();
+    frame_.RefreshSummary();
+    frame_.UpdateCounts();
 }
 
 void UpdateTab::Button17Click() {
-    StringGrid& table = form_.sgAlunoAtual;
+    StringGrid& table = frame_.Table;
     const auto isTarget = [this](std::string_view code) {
         return std::any_of(Areas.entries.begin(), Areas.entries.end(),
                            [code](const AreaEntry& e) { return e.targetCode == code; });
@@ -403,8 +404,8 @@ void UpdateTab::Button17Click() {
         changed = record.Commit() || changed;
     }
     if (!changed) return;
-    form_.MigrationSaved = false;
-    form_.RefreshSummary();
+    frame_.MigrationSaved = false;
+    frame_.RefreshSummary();
 }
 
 }  // namespace quiralto::student

@@ -14,10 +14,9 @@
 #include "student/area_table.h"
 #include "common/form/row_edit.h"
 #include "common/form/title_sort.h"
+#include "student/student_lookup.h"
 
 namespace quiralto::student {
-
-class StudentForm;
 
 // Which record of a listed student a group update writes into.
 enum class RecordKind { Personal /* record 41 */, Course /* record 42 */ };
@@ -49,7 +48,7 @@ void CleanPastedKeys(StringGrid& list);
 
 class UpdateTab {
 public:
-    explicit UpdateTab(StudentForm& form);
+    UpdateTab(ModuleFrame& frame, StudentLookup& lookup, const int& censusYear);
 
     // --- "Atualizar os campos de todos os alunos no arquivo de migração"
     TextProperty EdRegistro{"41"};
@@ -99,7 +98,10 @@ private:
     void UpdateChosenField(const TextProperty& choice, RecordKind kind);
     void LoadAreaTable();
 
-    StudentForm& form_;
+    ModuleFrame& frame_;
+    StudentLookup& lookup_;
+    const int& year_;  // the academic year of the census
+
     TitleSort sort_;
 };
 

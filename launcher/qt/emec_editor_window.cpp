@@ -8,6 +8,8 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/qt/page_widgets.h"
+
 namespace quiralto::launcher {
 
 EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& campi, UiPort* ui, QWidget* parent)
@@ -25,11 +27,21 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
 
     auto* layout = new QVBoxLayout(this);
     auto* toolbar = new QHBoxLayout;
-    AddButton(toolbar, "Ler Arquivo", &EmecEditorForm::Button1Click);
-    AddButton(toolbar, "Salvar Arquivo", &EmecEditorForm::Button2Click);
-    AddButton(toolbar, "Colar", &EmecEditorForm::Button3Click);
-    bindings_->Enabled(form_->Button4Enabled, AddButton(toolbar, "Depurar", &EmecEditorForm::Button4Click));
-    AddButton(toolbar, "Apagar linha", &EmecEditorForm::Button6Click);
+    EmecEditorForm& f = *form_;
+    const qt::HandlerButton buttons[] = {
+        {"Button1", "Ler Arquivo", [&f] { f.Button1Click(); }},
+        {"Button2", "Salvar Arquivo", [&f] { f.Button2Click(); }},
+        {"Button3", "Colar", [&f] { f.Button3Click(); }},
+        {"Button4", "Depurar", [&f] { f.Button4Click(); }},
+        {"Button6", "Apagar linha", [&f] { f.Button6Click(); }},
+    };
+    for (const qt::HandlerButton& row : buttons) {
+        QPushButton* button = qt::NewButton(row, *run_);
+        // Enter in the grid edits a cell; it never presses a button of the dialog.
+        button->setAutoDefault(false);
+        toolbar->addWidget(button);
+        if (&row == &buttons[3]) bindings_->Enabled(form_->Button4Enabled, button);  // "Depurar"
+    }
     auto* close = new QPushButton("Fechar", this);
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &EmecEditorWindow::reject);
@@ -64,14 +76,6 @@ EmecEditorWindow::~EmecEditorWindow() {
     // (a member) is destroyed before the widgets (children), so these go first.
     delete bindings_;
     delete grid_;
-}
-
-QPushButton* EmecEditorWindow::AddButton(QLayout* toolbar, const char* caption, void (EmecEditorForm::*handler)()) {
-    auto* button = new QPushButton(caption, this);
-    button->setAutoDefault(false);
-    run_->OnClick(button, [this, handler] { (form_.get()->*handler)(); });
-    toolbar->addWidget(button);
-    return button;
 }
 
 void EmecEditorWindow::showEvent(QShowEvent* event) {

@@ -34,8 +34,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QPushButton* AddButton(QLayout* toolbar, const char* caption, void (EmecEditorForm::*handler)());
-
     std::unique_ptr<qt::QtUiPort> qtUi_;
     std::unique_ptr<EmecEditorForm> form_;
     qt::Bindings* bindings_;

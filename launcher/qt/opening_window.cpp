@@ -1,6 +1,5 @@
 #include "launcher/qt/opening_window.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+
+#include "common/qt/page_widgets.h"
 
 // The pictures are compiled into a static library; the linker keeps them only when asked to.
 static void InitLauncherResources() { Q_INIT_RESOURCE(launcher); }
@@ -18,6 +19,7 @@ namespace {
 
 constexpr std::array<const char*, kModuleCount> kPictures{
     ":/launcher/aluno.png", ":/launcher/curso.png", ":/launcher/docente.png", ":/launcher/laboratorio.png"};
+constexpr std::array<const char*, kModuleCount> kButtonNames{"BtAluno", "BtCurso", "BtDocente", "BtLab"};
 constexpr std::array<void (OpeningForm::*)(), kModuleCount> kHandlers{
     &OpeningForm::BtAlunoClick, &OpeningForm::BtCursoClick, &OpeningForm::BtDocenteClick, &OpeningForm::BtLabClick};
 
@@ -25,25 +27,10 @@ constexpr std::array<void (OpeningForm::*)(), kModuleCount> kHandlers{
 
 OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders* folders, LauncherPlatform* platform,
                              QWidget* parent)
-    : QMainWindow(parent) {
+    : ModuleWindow(ui, folders, parent),
+      qtPlatform_(platform ? nullptr : std::make_unique<QtLauncherPlatform>(FindInstallFolder())),
+      form_(MakeForm<OpeningForm>(Ui(), Folders(), platform ? *platform : *qtPlatform_, std::move(web))) {
     InitLauncherResources();
-    if (!ui) {
-        qtUi_ = std::make_unique<qt::QtUiPort>(this);
-        ui = qtUi_.get();
-    }
-    if (!folders) {
-        qtFolders_ = std::make_unique<qt::QtPlatformFolders>();
-        folders = qtFolders_.get();
-    }
-    if (!platform) {
-        qtPlatform_ = std::make_unique<QtLauncherPlatform>(FindInstallFolder());
-        platform = qtPlatform_.get();
-    }
-    form_ = std::make_unique<OpeningForm>(*ui, *folders, *platform, std::move(web));
-    bindings_ = new qt::Bindings(this);
-    run_ = std::make_unique<qt::HandlerRunner>(*bindings_, *ui);
-    if (qtUi_) qtUi_->BeforeEvents = [this] { bindings_->Flush(); };
-
     setWindowTitle(QString::fromUtf8(kCaption.data(), static_cast<qsizetype>(kCaption.size())));
     // Only the close button on the title bar: the window keeps its designed size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -55,17 +42,22 @@ OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
                                     QGuiApplication::primaryScreen()->availableGeometry()));
 
-    bindings_->Timer(form_->update.Timer1, *run_);
-    bindings_->Timer(form_->update.TimerVersao, *run_);
+    Bind().Timer(form_.update.Timer1, Run());
+    Bind().Timer(form_.update.TimerVersao, Run());
 
-    editor_ = new EmecEditorWindow(form_->Shared, form_->Campi, qtUi_ ? nullptr : ui, this);
-    form_->ShowEmecEditor = [this] { editor_->exec(); };
+    editor_ = new EmecEditorWindow(form_.Shared, form_.Campi, DesktopDialogs() ? nullptr : &Ui(), this);
+    form_.ShowEmecEditor = [this] { editor_->exec(); };
+    AttachForm({.show = [this] { form_.FormShow(); },
+                .close =
+                    [this] {
+                        form_.FormClose();
+                        return true;
+                    }});
 }
 
 OpeningWindow::~OpeningWindow() {
-    // Both unsubscribe from the form's models: they go before the form.
+    // It unsubscribes from the form's models: it goes before the form.
     delete editor_;
-    delete bindings_;
 }
 
 QWidget* OpeningWindow::BuildCentre() {
@@ -75,14 +67,14 @@ QWidget* OpeningWindow::BuildCentre() {
     layout->setHorizontalSpacing(12);
     layout->setVerticalSpacing(6);
     for (int m = 0; m < kModuleCount; ++m) {
-        const std::string_view caption = kModules[m].caption;
-        auto* button = new QPushButton(QIcon(kPictures[m]), QString::fromUtf8(caption.data(), qsizetype(caption.size())),
-                                       centre);
+        QPushButton* button = qt::NewButton(
+            {kButtonNames[m], kModules[m].caption.data(), [this, handler = kHandlers[m]] { (form_.*handler)(); }},
+            Run());
+        button->setIcon(QIcon(kPictures[m]));
         button->setIconSize({28, 28});
         button->setMinimumHeight(40);
         button->setEnabled(false);
-        bindings_->Enabled(form_->ModuleEnabled[m], button);
-        run_->OnClick(button, [this, handler = kHandlers[m]] { (form_.get()->*handler)(); });
+        Bind().Enabled(form_.ModuleEnabled[m], button);
         layout->addWidget(button, m, 0);
         buttons_[m] = button;
     }
@@ -91,7 +83,7 @@ QWidget* OpeningWindow::BuildCentre() {
     logo_->setPixmap(QPixmap(":/launcher/logo.png"));
     logo_->setScaledContents(true);
     logo_->setFixedSize(120, 120);
-    if (!form_->web.institutionPage.empty()) {
+    if (!form_.web.institutionPage.empty()) {
         logo_->setCursor(Qt::PointingHandCursor);
         logo_->installEventFilter(this);
     }
@@ -100,7 +92,7 @@ QWidget* OpeningWindow::BuildCentre() {
     lb_ = new QLabel(centre);
     lb_->setWordWrap(true);
     lb_->setAlignment(Qt::AlignCenter);
-    bindings_->Label(form_->LB, lb_);
+    Bind().Label(form_.LB, lb_);
     layout->addWidget(lb_, kModuleCount, 0, 1, 2);
     layout->setRowStretch(kModuleCount, 1);
     return centre;
@@ -109,33 +101,20 @@ QWidget* OpeningWindow::BuildCentre() {
 void OpeningWindow::BuildMenu() {
     QMenu* start = menuBar()->addMenu("Inicialização");
     connect(start->addAction("Cursos e-MEC"), &QAction::triggered, this,
-            [this] { run_->Run([this] { form_->MenuCursoEmecClick(); }); });
+            [this] { Run().Run([this] { form_.MenuCursoEmecClick(); }); });
     connect(start->addAction("Fechar"), &QAction::triggered, this, &QWidget::close);
     QMenu* help = menuBar()->addMenu("Ajuda");
     QAction* about = help->addAction("Sobre");
-    connect(about, &QAction::triggered, this, [this] { run_->Run([this] { form_->MenuSobreClick(); }); });
-}
-
-void OpeningWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    run_->Run([this] { form_->FormShow(); });
+    connect(about, &QAction::triggered, this, [this] { Run().Run([this] { form_.MenuSobreClick(); }); });
 }
 
 void OpeningWindow::OpenGivenFile(const std::string& path) {
-    run_->Run([this, path] { form_->OpenGivenFile(path); });
-}
-
-void OpeningWindow::closeEvent(QCloseEvent* event) {
-    bool ran = run_->Run([this] { form_->FormClose(); });
-    if (ran) event->accept();
-    else event->ignore();
+    Run().Run([this, path] { form_.OpenGivenFile(path); });
 }
 
 bool OpeningWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == logo_ && event->type() == QEvent::MouseButtonRelease) {
-        run_->Run([this] { form_->Image1Click(); });
+        Run().Run([this] { form_.Image1Click(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

@@ -7,14 +7,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 
 namespace quiralto::student {
 
-BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+BatchSearchPage::BatchSearchPage(BatchSearchTab& b, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    BatchSearchTab& b = form.batch;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -30,7 +29,8 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     memo->setObjectName("MmBucaLote");
     bindings.Memo(b.MmBucaLote, memo);
     layout->addWidget(memo, 1);
-    ConnectWordPick(memo, form, run);
+    ConnectWordPick(
+        memo, [&b](std::string_view selected) { return b.MmBucaLoteDblClick(selected); }, run);
     memo->KeyReleased = [&b, &run](bool, bool ctrlW) { run.Run([&] { b.MmBucaLoteKeyUp(ctrlW); }); };
 
     auto* panel1 = new QWidget;
@@ -39,8 +39,8 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(OperationGroup(b.RGO, bindings));
     auto* buttons = new QVBoxLayout;
-    QPushButton* byCpf = AddButton(buttons, "BtPesquisarCPF", "Pesquisar CPF");
-    QPushButton* byRa = AddButton(buttons, "BtPesquisarRA2", "Pesquisar RA");
+    qt::AddButton(buttons, {"BtPesquisarCPF", "Pesquisar CPF", [&b] { b.BtPesquisarCPFClick(); }}, run);
+    qt::AddButton(buttons, {"BtPesquisarRA2", "Pesquisar RA", [&b] { b.BtPesquisarRA2Click(); }}, run);
     bottom->addLayout(buttons);
     auto* status = new QVBoxLayout;
     auto* dropFound = new QCheckBox("Excluir encontrados");
@@ -58,8 +58,6 @@ BatchSearchPage::BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::
     bindings.Enabled(b.Panel1Enabled, panel1);
     layout->addWidget(panel1);
 
-    run.OnClick(byCpf, [&b] { b.BtPesquisarCPFClick(); });
-    run.OnClick(byRa, [&b] { b.BtPesquisarRA2Click(); });
     // After the binding's own slot, so the handler sees the new state.
     QObject::connect(dropFound, &QCheckBox::toggled, this, [&b, &run] { run.Run([&b] { b.CBLimparChange(); }); });
 }

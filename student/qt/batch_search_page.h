@@ -5,13 +5,13 @@
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/batch_search_tab.h"
 
 namespace quiralto::student {
 
 class BatchSearchPage : public QWidget {
 public:
-    BatchSearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    BatchSearchPage(BatchSearchTab& b, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

@@ -8,13 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 
 namespace quiralto::student {
 
-CopyPage::CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
-    : QWidget(parent) {
-    CopyTab& c = form.copy;
+CopyPage::CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -40,9 +38,9 @@ CopyPage::CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner&
         keepPlace.setRetainSizeWhenHidden(true);
         box->setSizePolicy(keepPlace);
         line->addWidget(box);
-        QLineEdit* edits[] = {AddLabelledEdit(line, "Registro:", r.typeName, *r.type, bindings, 40),
-                              AddLabelledEdit(line, "Campo:", r.fieldName, *r.field, bindings, 40),
-                              AddLabelledEdit(line, "Valor:", r.valueName, *r.value, bindings)};
+        QLineEdit* edits[] = {qt::AddLabelledEdit(line, "Registro:", r.typeName, *r.type, bindings, 40),
+                              qt::AddLabelledEdit(line, "Campo:", r.fieldName, *r.field, bindings, 40),
+                              qt::AddLabelledEdit(line, "Valor:", r.valueName, *r.value, bindings)};
         if (r.switchedOn) {
             bindings.Check(*r.switchedOn, box);
             for (QLineEdit* edit : edits) bindings.Enabled(*r.switchedOn, edit);
@@ -52,8 +50,8 @@ CopyPage::CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner&
         criteriaLayout->addLayout(line);
     }
     auto* actions = new QHBoxLayout;
-    QPushButton* copy = AddButton(actions, "BtCopiar", "Copiar");
-    AddBoundLabel(actions, "LBC", c.LBC, bindings);
+    qt::AddButton(actions, {"BtCopiar", "Copiar", [&c] { c.BtCopiarClick(); }}, run);
+    qt::AddBoundLabel(actions, "LBC", c.LBC, bindings);
     actions->addStretch(1);
     criteriaLayout->addLayout(actions);
     bindings.Enabled(c.GroupBox8Enabled, criteria);
@@ -61,10 +59,8 @@ CopyPage::CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner&
 
     auto* copied = new QGroupBox("Registros copiados");
     auto* copiedLayout = new QVBoxLayout(copied);
-    copiedLayout->addWidget(NewMemo("Memo2", c.Memo2, bindings, /*readOnly=*/false));
+    copiedLayout->addWidget(qt::NewMemo("Memo2", c.Memo2, bindings, /*readOnly=*/false));
     layout->addWidget(copied, 1);
-
-    run.OnClick(copy, [&c] { c.BtCopiarClick(); });
 }
 
 }  // namespace quiralto::student

@@ -5,13 +5,13 @@
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/copy_tab.h"
 
 namespace quiralto::student {
 
 class CopyPage : public QWidget {
 public:
-    CopyPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    CopyPage(CopyTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

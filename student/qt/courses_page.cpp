@@ -5,19 +5,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 
 namespace quiralto::student {
 
-CoursesPage::CoursesPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    CoursesTab& c = form.courses;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* locator = new QHBoxLayout;
-    QLineEdit* code = AddLabelledEdit(locator, "Localizar curso (código):", "EdLocalizaCurso", c.EdLocalizaCurso,
-                                      bindings, 100);
+    QLineEdit* code =
+        qt::AddLabelledEdit(locator, "Localizar curso (código):", "EdLocalizaCurso", c.EdLocalizaCurso, bindings, 100);
     locator->addStretch(1);
     layout->addLayout(locator);
 
@@ -31,7 +30,7 @@ CoursesPage::CoursesPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerR
                                "CVE: Candidatos em Vagas Especiais"})
         layout->addWidget(new QLabel(legend));
 
-    OnFocusIn(code, [&c, &run] { run.Run([&c] { c.EdLocalizaCursoEnter(); }); });
+    qt::OnFocusIn(code, [&c, &run] { run.Run([&c] { c.EdLocalizaCursoEnter(); }); });
     connect(code, &QLineEdit::editingFinished, this, [&c, &run] { run.Run([&c] { c.EdLocalizaCursoEditingDone(); }); });
 }
 

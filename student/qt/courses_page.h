@@ -6,13 +6,13 @@
 #include "common/qt/bindings.h"
 #include "common/qt/grid_view.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/courses_tab.h"
 
 namespace quiralto::student {
 
 class CoursesPage : public QWidget {
 public:
-    CoursesPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 
     qt::GridView* Courses() { return SGCursosEMEC_; }
 

@@ -7,7 +7,7 @@
 #include "common/qt/bindings.h"
 #include "common/qt/grid_view.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/detail_view.h"
 
 class QGroupBox;
 class QSplitter;
@@ -17,7 +17,7 @@ namespace quiralto::student {
 class DetailPage : public QWidget {
     Q_OBJECT
 public:
-    DetailPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    DetailPage(DetailView& detail, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 
     qt::GridView* Part1() { return sgParte1_; }
     qt::GridView* Part2() { return SgParte2_; }
@@ -26,8 +26,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    qt::GridView* BuildDetailGrid(StringGrid& grid, std::function<std::string(int, int)> hint);
-
     QGroupBox* GBAluno_;
     QSplitter* PairSplitterDetalhesAluno_;
     qt::GridView* sgParte1_;

@@ -5,14 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 
 namespace quiralto::student {
 
-ErrorsPage::ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+ErrorsPage::ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    ErrorReportTab& e = form.errors;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -22,8 +21,17 @@ ErrorsPage::ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     top->setContentsMargins(0, 0, 0, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel("Arquivo de erros gerado pelo INEP vinculado ao arquivo de migração utilizado."), 1);
-    QPushButton* paste = AddButton(buttons, "BtClipboardErros1", "Colar Dados");
-    QPushButton* folder = AddButton(buttons, "BtAbrirPastaErros", "Definir Pasta de Erros");
+    // The memo is built first: the paste gives it the focus.
+    auto* memo = new SearchMemo;
+    qt::AddButton(buttons,
+                  {"BtClipboardErros1", "Colar Dados",
+                   [&e, &bindings, memo] {
+                       e.BtClipboardErros1Click();
+                       bindings.Flush();
+                       memo->setFocus();
+                   }},
+                  run);
+    qt::AddButton(buttons, {"BtAbrirPastaErros", "Definir Pasta de Erros", [&e] { e.BtAbrirPastaErrosClick(); }}, run);
     top->addLayout(buttons);
     auto* reportName = new QLabel;
     reportName->setObjectName("LbErros2");
@@ -31,21 +39,14 @@ ErrorsPage::ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     top->addWidget(reportName);
     layout->addWidget(panel13);
 
-    auto* memo = new SearchMemo;
     memo->setObjectName("MmErros2");
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     bindings.Memo(e.MmErros2, memo);
     layout->addWidget(memo, 1);
-    ConnectWordPick(memo, form, run);
+    ConnectWordPick(
+        memo, [&e](std::string_view selected) { return e.MmErros2DblClick(selected); }, run);
     memo->KeyReleased = [&e, &run](bool ctrlC, bool) { run.Run([&] { e.MmErros2KeyUp(ctrlC); }); };
-
-    run.OnClick(paste, [&e, &bindings, memo] {
-        e.BtClipboardErros1Click();
-        bindings.Flush();
-        memo->setFocus();
-    });
-    run.OnClick(folder, [&e] { e.BtAbrirPastaErrosClick(); });
 }
 
 }  // namespace quiralto::student

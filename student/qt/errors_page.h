@@ -5,13 +5,13 @@
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/error_report_tab.h"
 
 namespace quiralto::student {
 
 class ErrorsPage : public QWidget {
 public:
-    ErrorsPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

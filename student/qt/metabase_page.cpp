@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "common/qt/grid_view.h"
+#include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
-#include "student/qt/page_widgets.h"
 
 namespace quiralto::student {
 
@@ -28,9 +28,8 @@ QLineEdit* AddEdit(QBoxLayout* layout, const char* objectName, int width) {
 
 }  // namespace
 
-MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+MetabasePage::MetabasePage(MetabaseTab& m, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    MetabaseTab& m = form.metabase;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -39,23 +38,23 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     auto* buttonsLayout = new QVBoxLayout(buttons);
     buttonsLayout->setContentsMargins(0, 0, 0, 0);
     auto* reading = new QHBoxLayout;
-    run.OnClick(AddButton(reading, "Button2", "Ler Metabase"), [&m] { m.Button2Click(); });
-    run.OnClick(AddButton(reading, "Button16", "Salvar"), [&m] { m.Button16Click(); });
-    run.OnClick(AddButton(reading, "BtDepurar", "Depurar"), [&m] { m.BtDepurarClick(); });
-    run.OnClick(AddButton(reading, "btCodigoeMEC", "Confere CD e-MEC"), [&m] { m.btCodigoeMECClick(); });
-    run.OnClick(AddButton(reading, "Button9", "Corrigir Base DAA"), [&m] { m.Button9Click(); });
+    qt::AddButton(reading, {"Button2", "Ler Metabase", [&m] { m.Button2Click(); }}, run);
+    qt::AddButton(reading, {"Button16", "Salvar", [&m] { m.Button16Click(); }}, run);
+    qt::AddButton(reading, {"BtDepurar", "Depurar", [&m] { m.BtDepurarClick(); }}, run);
+    qt::AddButton(reading, {"btCodigoeMEC", "Confere CD e-MEC", [&m] { m.btCodigoeMECClick(); }}, run);
+    qt::AddButton(reading, {"Button9", "Corrigir Base DAA", [&m] { m.Button9Click(); }}, run);
     reading->addStretch(1);
     buttonsLayout->addLayout(reading);
 
     auto* query = new QHBoxLayout;
     bindings.Edit(m.EditRA1, AddEdit(query, "EditRA1", 120));
-    run.OnClick(AddButton(query, "Button5", "Consulta Situação"), [&m] { m.Button5Click(); });
+    qt::AddButton(query, {"Button5", "Consulta Situação", [&m] { m.Button5Click(); }}, run);
     QLineEdit* result = AddEdit(query, "EdResult", 160);
     result->setReadOnly(true);
     bindings.Edit(m.EdResult, result);
     query->addStretch(1);
     // Apart from the rest: it rewrites the migration file for the next census.
-    run.OnClick(AddButton(query, "BtDesatualizar", "Gerar Desatualizado"), [&m] { m.BtDesatualizarClick(); });
+    qt::AddButton(query, {"BtDesatualizar", "Gerar Desatualizado", [&m] { m.BtDesatualizarClick(); }}, run);
     buttonsLayout->addLayout(query);
     bindings.Enabled(m.PanelEnabled, buttons);
     layout->addWidget(buttons);
@@ -70,13 +69,13 @@ MetabasePage::MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::Handle
     for (const char* item : kSituationItems) situation->addItem(item);
     updateLayout->addWidget(situation);
     bindings.Combo(m.CBSit, m.CBSitText, situation);
-    run.OnClick(AddButton(updateLayout, "BtSit", "Atualizar"), [&m] { m.BtSitClick(); });
+    qt::AddButton(updateLayout, {"BtSit", "Atualizar", [&m] { m.BtSitClick(); }}, run);
     auto* overwrite = new QCheckBox("Sobrescrever");
     overwrite->setObjectName("RBSobrescrever");
     updateLayout->addWidget(overwrite);
     bindings.Check(m.RBSobrescrever, overwrite);
-    run.OnClick(AddButton(updateLayout, "Button18", "Atualiza Cor/Raça"), [&m] { m.Button18Click(); });
-    AddBoundLabel(updateLayout, "LBM", m.LBM, bindings);
+    qt::AddButton(updateLayout, {"Button18", "Atualiza Cor/Raça", [&m] { m.Button18Click(); }}, run);
+    qt::AddBoundLabel(updateLayout, "LBM", m.LBM, bindings);
     updateLayout->addStretch(1);
     bindings.Enabled(m.PAtualizar, update);
     layout->addWidget(update);

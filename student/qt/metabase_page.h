@@ -5,14 +5,14 @@
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/metabase_tab.h"
 
 namespace quiralto::student {
 
 class MetabasePage : public QWidget {
     Q_OBJECT
 public:
-    MetabasePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    MetabasePage(MetabaseTab& m, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

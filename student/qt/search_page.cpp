@@ -12,8 +12,8 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
-#include "student/qt/page_widgets.h"
 
 namespace quiralto::student {
 
@@ -57,19 +57,19 @@ QGroupBox* OperationGroup(IndexProperty& operation, qt::Bindings& bindings) {
     return box;
 }
 
-void ConnectWordPick(SearchMemo* memo, StudentForm& form, qt::HandlerRunner& run) {
-    memo->WordPicked = [&form, &run](const QString& selected) {
+void ConnectWordPick(SearchMemo* memo, std::function<int(std::string_view)> pick, qt::HandlerRunner& run) {
+    memo->WordPicked = [pick = std::move(pick), &run](const QString& selected) {
         int length = static_cast<int>(selected.size());
-        run.Run([&] { length = form.search.PickKey(qt::ToStd(selected)); });
+        run.Run([&] { length = pick(qt::ToStd(selected)); });
         return length;
     };
 }
 
 // ---------------------------------------------------------------- SearchPage
 
-SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, qt::Bindings& bindings,
+                       qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    SearchTab& s = form.search;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
@@ -77,10 +77,10 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     panel4->setObjectName("Panel4");
     auto* top = new QHBoxLayout(panel4);
     top->setContentsMargins(0, 0, 0, 0);
-    QPushButton* fixEol = AddButton(top, "BrCorrigirMemo", "Corrigir EOL");
-    fixEol->setToolTip("Corrigir formatação ");
-    QPushButton* save = AddButton(top, "BtSalvarErros", "Salvar");
-    QPushButton* clear = AddButton(top, "Button1", "Limpar");
+    qt::AddButton(top, {"BrCorrigirMemo", "Corrigir EOL", [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "},
+                  run);
+    qt::AddButton(top, {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }}, run);
+    qt::AddButton(top, {"Button1", "Limpar", [&s] { s.Button1Click(); }}, run);
     auto* fileName = new QLabel;
     fileName->setObjectName("lbErros1");
     bindings.Label(s.lbErros1, fileName);
@@ -94,7 +94,8 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     foundLayout->addWidget(memo);
     bindings.Memo(s.MmExtracao, memo);
     layout->addWidget(foundGroup, 1);
-    ConnectWordPick(memo, form, run);
+    ConnectWordPick(
+        memo, [&s](std::string_view selected) { return s.MmExtracaoDblClick(selected); }, run);
     memo->KeyReleased = [&s, &run](bool ctrlC, bool ctrlW) { run.Run([&] { s.MmExtracaoKeyUp(ctrlC, ctrlW); }); };
 
     auto* panel5 = new QWidget;
@@ -130,10 +131,9 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
         auto* edit = new QLineEdit;
         edit->setObjectName(search.editName);
         bindings.Edit(search.text, edit);
-        OnFocusAndEnter(edit, handler(search.focus), handler(search.enter));
-        QPushButton* button = NewButton(search.buttonName, search.caption);
-        run.OnClick(button, search.click);
-        if (search.enterOnButton) OnFocusAndEnter(button, nullptr, handler(search.enterOnButton));
+        qt::OnFocusAndEnter(edit, handler(search.focus), handler(search.enter));
+        QPushButton* button = qt::NewButton({search.buttonName, search.caption, search.click}, run);
+        if (search.enterOnButton) qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton));
         searches->addWidget(edit, row, 0);
         searches->addWidget(button, row, 1);
         ++row;
@@ -141,24 +141,11 @@ SearchPage::SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRun
     searches->setColumnStretch(0, 1);
     bottom->addLayout(searches);
 
-    // The student lists drawn from the file (and the out-of-date students).
-    const HandlerButton lists[] = {
-        {"BtJuntarCPF", "Listar CPFs", [&form] { form.lists.BtJuntarCPFClick(); },
-         "Coleta os CPFs de todos os alunos de arquivos de exportação selecionados"},
-        {"Button12", "Listar RAs", [&form] { form.lists.Button12Click(); }},
-        {"Button10", "Listar CPFs Matriculados", [&form] { form.lists.Button10Click(); }},
-        {"BtAlunosAtualizados", "Alunos Desatualizados", [&form] { form.cleaning.BtAlunosAtualizadosClick(); },
-         "Alunos que com a situação desatualizada. "},
-    };
     auto* listRow = new QHBoxLayout;
-    for (const HandlerButton& list : lists) listRow->addWidget(NewButton(list, run));
+    for (const qt::HandlerButton& list : lists) listRow->addWidget(qt::NewButton(list, run));
     listRow->addStretch(1);
     bottom->addLayout(listRow);
     layout->addWidget(panel5);
-
-    run.OnClick(fixEol, [&s] { s.BrCorrigirMemoClick(); });
-    run.OnClick(save, [&s] { s.BtSalvarErrosClick(); });
-    run.OnClick(clear, [&s] { s.Button1Click(); });
 
     // The delayed search runs as a handler too: never inside another one.
     bindings.Timer(s.Timer1, run);

@@ -5,10 +5,13 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "common/qt/page_widgets.h"
+#include "student/search_tab.h"
 
 class QGroupBox;
 
@@ -31,12 +34,15 @@ protected:
 // The "Operação:" choice: "Buscar", "Copiar", "Extrair".
 QGroupBox* OperationGroup(IndexProperty& operation, qt::Bindings& bindings);
 
-// A double-click in `memo` starts the delayed search of the "Busca" tab.
-void ConnectWordPick(SearchMemo* memo, StudentForm& form, qt::HandlerRunner& run);
+// A double-click in `memo` runs `pick` on the selected word (the delayed
+// search of the look-ups), which gives the length of the selection to keep.
+void ConnectWordPick(SearchMemo* memo, std::function<int(std::string_view)> pick, qt::HandlerRunner& run);
 
 class SearchPage : public QWidget {
 public:
-    SearchPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    // `lists`: the buttons of the student lists under the searches (tools of their own).
+    SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, qt::Bindings& bindings, qt::HandlerRunner& run,
+               QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

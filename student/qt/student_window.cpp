@@ -1,6 +1,5 @@
 #include "student/qt/student_window.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,10 +11,10 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
 #include "student/qt/copy_page.h"
@@ -23,7 +22,6 @@
 #include "student/qt/detail_page.h"
 #include "student/qt/errors_page.h"
 #include "student/qt/metabase_page.h"
-#include "student/qt/page_widgets.h"
 #include "student/qt/search_page.h"
 #include "student/qt/summary_page.h"
 #include "student/qt/update_page.h"
@@ -36,34 +34,12 @@ constexpr int kDesignedWidth = 1228;
 constexpr int kDesignedHeight = 613;
 constexpr int kTableSideWidth = 568;
 
-// A label whose long text never widens its panel.
-QLabel* StatusLabel(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
 }  // namespace
 
-StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent) : QMainWindow(parent) {
-    if (!ui) {
-        qtUi_ = std::make_unique<qt::QtUiPort>(this);
-        ui = qtUi_.get();
-    }
-    if (!folders) {
-        qtFolders_ = std::make_unique<qt::QtPlatformFolders>();
-        folders = qtFolders_.get();
-    }
-    form_ = std::make_unique<StudentForm>(*ui, *folders);
-    bindings_ = new qt::Bindings(this);
-    run_ = std::make_unique<qt::HandlerRunner>(*bindings_, *ui);
-    if (qtUi_) qtUi_->BeforeEvents = [this] { bindings_->Flush(); };
-
+StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent)
+    : ModuleWindow(ui, folders, parent), form_(MakeForm<StudentForm>(Ui(), Folders())) {
     resize(kDesignedWidth, kDesignedHeight);
-    move(form_->Position.left, form_->Position.top);
-    bindings_->WindowTitle(form_->Caption, this);
+    Bind().WindowTitle(form_.Caption, this);
 
     PairSplitter2_ = new QSplitter(Qt::Horizontal, this);
     PairSplitter2_->addWidget(BuildLeftSide());
@@ -72,18 +48,7 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_->setChildrenCollapsible(false);
     setCentralWidget(PairSplitter2_);
     BuildMenu();
-
-    // Asked from inside a handler: close once it has returned.
-    form_->CloseRequested.Subscribe([this] {
-        if (form_->CloseRequested.Get()) QTimer::singleShot(0, this, &QWidget::close);
-    });
-}
-
-StudentWindow::~StudentWindow() {
-    // The widgets and bindings show the form's models, which die with the
-    // members: they go first.
-    delete takeCentralWidget();
-    delete bindings_;
+    AttachForm(qt::FrameWindowForm(form_));
 }
 
 // ---------------------------------------------------------------- the RecordTable side
@@ -99,32 +64,43 @@ QWidget* StudentWindow::BuildLeftSide() {
     groupLayout->setContentsMargins(4, 4, 4, 4);
     groupLayout->addWidget(BuildCleaningPanel());
 
-    StudentForm& f = *form_;
+    StudentForm& f = form_;
     mainGrid_ = new qt::GridView(f.sgAlunoAtual, {.editable = true, .rowSelect = true}, group);
     mainGrid_->setObjectName("sgAlunoAtual");
     // Narrow code columns show the start of their text, not an ellipsis.
     mainGrid_->setTextElideMode(Qt::ElideNone);
     mainGrid_->Model().Background = [&f](int c, int r) { return f.detail.sgAlunoAtualDrawCell(c, r); };
     mainGrid_->Model().Edited = [this](int c, int r, const std::string& text) {
-        run_->Run([&] { form_->detail.sgAlunoAtualEdited(c, r, text); });
+        Run().Run([&] { form_.detail.sgAlunoAtualEdited(c, r, text); });
     };
-    mainGrid_->EditingDone = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualEditingDone(c, r); }); };
-    mainGrid_->CellSelected = [this](int c, int r) { run_->Run([&] { form_->detail.sgAlunoAtualSelectCell(c, r); }); };
+    mainGrid_->EditingDone = [this](int c, int r) { Run().Run([&] { form_.detail.sgAlunoAtualEditingDone(c, r); }); };
+    mainGrid_->CellSelected = [this](int c, int r) { Run().Run([&] { form_.detail.sgAlunoAtualSelectCell(c, r); }); };
     groupLayout->addWidget(mainGrid_, 1);
     layout->addWidget(group, 1);
     return side;
 }
 
 QWidget* StudentWindow::BuildTopPanel() {
-    StudentForm& f = *form_;
+    StudentForm& f = form_;
     auto* panel = new QWidget;  // Panel6
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* buttons = new QHBoxLayout;
-    BtLerArqExport_ = AddButton(buttons, "BtLerArqExport", "Abrir Arq. Migração");
-    QPushButton* save = AddButton(buttons, "BtSalvarArqExport", "Salvar");
-    QPushButton* clear = AddButton(buttons, "BtLimpar", "Limpar");
+    const qt::HandlerButton files[] = {
+        {"BtLerArqExport", "Abrir Arq. Migração",
+         [this] {
+             form_.BtLerArqExportClick();
+             mainGrid_->setFocus();
+         }},
+        {"BtSalvarArqExport", "Salvar", [&f] { f.BtSalvarArqExportClick(); }},
+        {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
+    };
+    for (const qt::HandlerButton& row : files) {
+        QPushButton* button = qt::NewButton(row, Run());
+        if (!BtLerArqExport_) BtLerArqExport_ = button;
+        buttons->addWidget(button);
+    }
     buttons->addStretch(1);
     auto* year = new QLineEdit;
     year->setObjectName("EdAno");
@@ -136,25 +112,19 @@ QWidget* StudentWindow::BuildTopPanel() {
     layout->addLayout(buttons);
 
     auto* labels = new QHBoxLayout;
-    QLabel* file = StatusLabel("LbArquivo");
+    QLabel* file = qt::NewStatusLabel("LbArquivo");
     // The counts are read whole; a long file name gives way to them.
-    QLabel* counts = StatusLabel("LbRegistro");
+    QLabel* counts = qt::NewStatusLabel("LbRegistro");
     counts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labels->addWidget(file, 1);
     labels->addWidget(counts);
     layout->addLayout(labels);
 
-    run_->OnClick(BtLerArqExport_, [this] {
-        form_->BtLerArqExportClick();
-        mainGrid_->setFocus();
-    });
-    run_->OnClick(save, [&f] { f.BtSalvarArqExportClick(); });
-    run_->OnClick(clear, [&f] { f.BtLimparClick(); });
-    bindings_->Label(f.LbArquivo, file);
-    bindings_->Label(f.LbRegistro, counts);
-    bindings_->Edit(f.EdAno, year);
-    connect(year, &QLineEdit::editingFinished, this, [this] { run_->Run([this] { form_->EdAnoEditingDone(); }); });
+    Bind().Label(f.LbArquivo, file);
+    Bind().Label(f.LbRegistro, counts);
+    Bind().Edit(f.EdAno, year);
+    connect(year, &QLineEdit::editingFinished, this, [this] { Run().Run([this] { form_.EdAnoEditingDone(); }); });
     return panel;
 }
 
@@ -165,8 +135,8 @@ QWidget* StudentWindow::BuildCleaningPanel() {
     auto* layout = new QGridLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    StudentForm& f = *form_;
-    const HandlerButton buttons[] = {
+    StudentForm& f = form_;
+    const qt::HandlerButton buttons[] = {
         {"BtCorrigirCasoLicenciatura", "Corrigir Licenc.", [&f] { f.cleaning.BtClipboardCursosClick(); }},
         {"BtExcluirLinha", "Excluir Linha", [&f] { f.cleaning.BtExcluirLinhaClick(); }},
         {"BtExcluirDup", "Excluir Duplic.", [&f] { f.cleaning.BtExcluirDupClick(); }},
@@ -177,23 +147,23 @@ QWidget* StudentWindow::BuildCleaningPanel() {
     };
     constexpr int kPerRow = 4;
     for (int i = 0; i < static_cast<int>(std::size(buttons)); ++i)
-        layout->addWidget(NewButton(buttons[i], *run_), i / kPerRow, i % kPerRow);
+        layout->addWidget(qt::NewButton(buttons[i], Run()), i / kPerRow, i % kPerRow);
     return panel;
 }
 
 // ---------------------------------------------------------------- the tools side
 
 QWidget* StudentWindow::BuildRightSide() {
-    StudentForm& f = *form_;
+    StudentForm& f = form_;
     auto* side = new QWidget;  // PairSplitterDetalhes
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(2, 4, 4, 4);
 
-    auto* student = StatusLabel("LbAluno");  // in Panel16
+    auto* student = qt::NewStatusLabel("LbAluno");  // in Panel16
     QFont bold = student->font();
     bold.setBold(true);
     student->setFont(bold);
-    bindings_->Label(f.LbAluno, student);
+    Bind().Label(f.LbAluno, student);
     // A long name and course are cut at the side's edge; the hint shows them whole.
     f.LbAluno.Subscribe([&f, student] { student->setToolTip(qt::PlainMarkup(f.LbAluno.Get())); });
     layout->addWidget(student);
@@ -213,23 +183,32 @@ QWidget* StudentWindow::BuildRightSide() {
         scroll->setWidget(page);
         tabs_->addTab(scroll, caption);
     };
-    details_ = new DetailPage(f, *bindings_, *run_);
+    // The student lists drawn from the file (and the out-of-date students), under the searches.
+    const qt::HandlerButton lists[] = {
+        {"BtJuntarCPF", "Listar CPFs", [&f] { f.lists.BtJuntarCPFClick(); },
+         "Coleta os CPFs de todos os alunos de arquivos de exportação selecionados"},
+        {"Button12", "Listar RAs", [&f] { f.lists.Button12Click(); }},
+        {"Button10", "Listar CPFs Matriculados", [&f] { f.lists.Button10Click(); }},
+        {"BtAlunosAtualizados", "Alunos Desatualizados", [&f] { f.cleaning.BtAlunosAtualizadosClick(); },
+         "Alunos que com a situação desatualizada. "},
+    };
+    details_ = new DetailPage(f.detail, Bind(), Run());
     addPage(details_, "Detalhes");
-    addPage(new ErrorsPage(f, *bindings_, *run_), "Erros");
-    addPage(new SearchPage(f, *bindings_, *run_), "Busca");
-    addPage(new BatchSearchPage(f, *bindings_, *run_), "Busca Est.");
-    addPage(new CopyPage(f, *bindings_, *run_), "Cópia");
-    addPage(new UpdatePage(f, *bindings_, *run_), "Atualiza");
-    addPage(new CoursesPage(f, *bindings_, *run_), "Cursos");
-    addPage(new SummaryPage(f, *bindings_, *run_), "Dados gerais");
-    addPage(new MetabasePage(f, *bindings_, *run_), "Metabase");
-    bindings_->Tab(f.PageIndex, tabs_);
+    addPage(new ErrorsPage(f.errors, Bind(), Run()), "Erros");
+    addPage(new SearchPage(f.search, lists, Bind(), Run()), "Busca");
+    addPage(new BatchSearchPage(f.batch, Bind(), Run()), "Busca Est.");
+    addPage(new CopyPage(f.copy, Bind(), Run()), "Cópia");
+    addPage(new UpdatePage(f.update, Bind(), Run()), "Atualiza");
+    addPage(new CoursesPage(f.courses, Bind(), Run()), "Cursos");
+    addPage(new SummaryPage(f.summary, Bind(), Run()), "Dados gerais");
+    addPage(new MetabasePage(f.metabase, Bind(), Run()), "Metabase");
+    Bind().Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;
 }
 
 void StudentWindow::BuildMenu() {
-    StudentForm& f = *form_;
+    StudentForm& f = form_;
     BlockSort& sort = f.sort;
     const std::function<void()> clicks[] = {
         [&sort] { sort.MenuItem2Click(); }, [&sort] { sort.MenuItem3Click(); }, [&sort] { sort.MenuItem4Click(); },
@@ -240,27 +219,8 @@ void StudentWindow::BuildMenu() {
     for (std::size_t i = 0; i < std::size(kSortMenu); ++i) {
         QAction* action = menu->addAction(QString::fromUtf8(kSortMenu[i].caption));
         action->setObjectName(kSortMenu[i].objectName);
-        connect(action, &QAction::triggered, this, [this, click = clicks[i]] { run_->Run(click); });
+        connect(action, &QAction::triggered, this, [this, click = clicks[i]] { Run().Run(click); });
     }
-}
-
-// ---------------------------------------------------------------- start and close
-
-void StudentWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (shown_) return;
-    shown_ = true;
-    form_->Position = {x(), y()};
-    run_->Run([this] { form_->FormShow(); });
-    move(form_->Position.left, form_->Position.top);
-}
-
-void StudentWindow::closeEvent(QCloseEvent* event) {
-    form_->Position = {x(), y()};
-    bool mayClose = true;
-    if (!run_->Run([&] { mayClose = form_->FormClose(); })) mayClose = false;
-    if (mayClose) event->accept();
-    else event->ignore();
 }
 
 }  // namespace quiralto::student

@@ -7,35 +7,30 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "student/qt/page_widgets.h"
+#include "common/qt/page_widgets.h"
 
 namespace quiralto::student {
 
-SummaryPage::SummaryPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+SummaryPage::SummaryPage(SummaryTab& s, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
-    SummaryTab& s = form.summary;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* group = new QGroupBox("Dados Coletados: ");
     auto* groupLayout = new QVBoxLayout(group);
-    QPlainTextEdit* memo = NewMemo("MmSituacao", s.MmSituacao, bindings, /*readOnly=*/true);
+    QPlainTextEdit* memo = qt::NewMemo("MmSituacao", s.MmSituacao, bindings, /*readOnly=*/true);
     // The labels line their counts up with blanks.
     memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     groupLayout->addWidget(memo);
     layout->addWidget(group, 1);
 
     auto* buttons = new QHBoxLayout;
-    QPushButton* race = AddButton(buttons, "BtCorRaca", "Cor/Raça não declarado");
-    race->setToolTip("Mostra a lista de RAs");
-    QPushButton* refresh = AddButton(buttons, "BtAtualizarDados", "Atualizar Dados");
-    QPushButton* reserve = AddButton(buttons, "Button8", "Reserva de Vagas");
+    qt::AddButton(buttons,
+                  {"BtCorRaca", "Cor/Raça não declarado", [&s] { s.BtCorRacaClick(); }, "Mostra a lista de RAs"}, run);
+    qt::AddButton(buttons, {"BtAtualizarDados", "Atualizar Dados", [&s] { s.BtAtualizarDadosClick(); }}, run);
+    qt::AddButton(buttons, {"Button8", "Reserva de Vagas", [&s] { s.Button8Click(); }}, run);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-
-    run.OnClick(race, [&s] { s.BtCorRacaClick(); });
-    run.OnClick(refresh, [&s] { s.BtAtualizarDadosClick(); });
-    run.OnClick(reserve, [&s] { s.Button8Click(); });
 }
 
 }  // namespace quiralto::student

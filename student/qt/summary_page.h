@@ -5,13 +5,13 @@
 
 #include "common/qt/bindings.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/summary_tab.h"
 
 namespace quiralto::student {
 
 class SummaryPage : public QWidget {
 public:
-    SummaryPage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    SummaryPage(SummaryTab& s, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 };
 
 }  // namespace quiralto::student

@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
-#include "student/qt/page_widgets.h"
 
 namespace quiralto::student {
 
 namespace {
 
 // A field choice with its "Atualizar" button, enabled while a field is chosen.
-QPushButton* AddFieldChoice(QBoxLayout* layout, const char* comboName, const std::vector<std::string>& items,
-                            IndexProperty& chosen, TextProperty& text, const char* buttonName, FlagProperty& enabled,
-                            qt::Bindings& bindings) {
+void AddFieldChoice(QBoxLayout* layout, const char* comboName, const std::vector<std::string>& items,
+                    IndexProperty& chosen, TextProperty& text, const qt::HandlerButton& update, FlagProperty& enabled,
+                    qt::Bindings& bindings, qt::HandlerRunner& run) {
     auto* combo = new QComboBox;
     combo->setObjectName(comboName);
     combo->setEditable(true);
@@ -26,24 +26,21 @@ QPushButton* AddFieldChoice(QBoxLayout* layout, const char* comboName, const std
     for (const std::string& item : items) combo->addItem(qt::ToQString(item));
     bindings.Combo(chosen, text, combo);
     layout->addWidget(combo, 1);
-    QPushButton* button = AddButton(layout, buttonName, "Atualizar");
-    bindings.Enabled(enabled, button);
-    return button;
+    bindings.Enabled(enabled, qt::AddButton(layout, update, run));
 }
 
 }  // namespace
 
-UpdatePage::UpdatePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
+UpdatePage::UpdatePage(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent)
     : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(BuildGroupUpdate(form, bindings, run), 1);
-    layout->addWidget(BuildFieldUpdate(form, bindings, run));
-    layout->addWidget(BuildSpecificCases(form, bindings, run));
+    layout->addWidget(BuildGroupUpdate(u, bindings, run), 1);
+    layout->addWidget(BuildFieldUpdate(u, bindings, run));
+    layout->addWidget(BuildSpecificCases(u, bindings, run));
 }
 
-QWidget* UpdatePage::BuildGroupUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run) {
-    UpdateTab& u = form.update;
+QWidget* UpdatePage::BuildGroupUpdate(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run) {
     auto* group = new QGroupBox("Atualizar para um grupo de alunos");
     auto* layout = new QVBoxLayout(group);
 
@@ -57,63 +54,56 @@ QWidget* UpdatePage::BuildGroupUpdate(StudentForm& form, qt::Bindings& bindings,
     auto* panelLayout = new QVBoxLayout(panel11);
     panelLayout->setContentsMargins(0, 0, 0, 0);
     auto* list = new QHBoxLayout;
-    QPushButton* paste = AddButton(list, "BtFromClipboard", "Colar Dados");
-    QPushButton* read = AddButton(list, "Button14", "Ler Arquivo");
-    QPushButton* clearValues = AddButton(list, "Button4", "Limpar Valores");
+    qt::AddButton(list, {"BtFromClipboard", "Colar Dados", [&u] { u.BtFromClipboardClick(); }}, run);
+    qt::AddButton(list, {"Button14", "Ler Arquivo", [&u] { u.Button14Click(); }}, run);
+    qt::AddButton(list, {"Button4", "Limpar Valores", [&u] { u.Button4Click(); }}, run);
     list->addStretch(1);
-    AddBoundLabel(list, "LB2", u.LB2, bindings);
+    qt::AddBoundLabel(list, "LB2", u.LB2, bindings);
     list->addSpacing(12);
-    AddBoundLabel(list, "LB3", u.LB3, bindings);
+    qt::AddBoundLabel(list, "LB3", u.LB3, bindings);
     panelLayout->addLayout(list);
     auto* fields = new QHBoxLayout;
-    QPushButton* personal = AddFieldChoice(fields, "CBDadosPessoais", kPersonalFieldChoices, u.CBDadosPessoais,
-                                           u.CBDadosPessoaisText, "BtAtualizarPessoais",
-                                           u.BtAtualizarPessoaisEnabled, bindings);
+    AddFieldChoice(fields, "CBDadosPessoais", kPersonalFieldChoices, u.CBDadosPessoais, u.CBDadosPessoaisText,
+                   {"BtAtualizarPessoais", "Atualizar", [&u] { u.BtAtualizarPessoaisClick(); }},
+                   u.BtAtualizarPessoaisEnabled, bindings, run);
     fields->addSpacing(12);
-    QPushButton* course = AddFieldChoice(fields, "CBCampoCurso", kCourseFieldChoices, u.CBCampoCurso,
-                                         u.CBCampoCursoText, "BtAtualizarCurso", u.BtAtualizarCursoEnabled, bindings);
+    AddFieldChoice(fields, "CBCampoCurso", kCourseFieldChoices, u.CBCampoCurso, u.CBCampoCursoText,
+                   {"BtAtualizarCurso", "Atualizar", [&u] { u.BtAtualizarCursoClick(); }}, u.BtAtualizarCursoEnabled,
+                   bindings, run);
     panelLayout->addLayout(fields);
     bindings.Enabled(u.Panel11Enabled, panel11);
     layout->addWidget(panel11);
 
-    run.OnClick(paste, [&u] { u.BtFromClipboardClick(); });
-    run.OnClick(read, [&u] { u.Button14Click(); });
-    run.OnClick(clearValues, [&u] { u.Button4Click(); });
-    run.OnClick(personal, [&u] { u.BtAtualizarPessoaisClick(); });
-    run.OnClick(course, [&u] { u.BtAtualizarCursoClick(); });
     return group;
 }
 
-QWidget* UpdatePage::BuildFieldUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run) {
-    UpdateTab& u = form.update;
+QWidget* UpdatePage::BuildFieldUpdate(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run) {
     auto* group = new QGroupBox("Atualizar os campos de todos os alunos no arquivo de migração");
     auto* layout = new QHBoxLayout(group);
-    AddLabelledEdit(layout, "Registro:", "EdRegistro", u.EdRegistro, bindings, 40);
-    AddLabelledEdit(layout, "Campo:", "EdCampo", u.EdCampo, bindings, 40);
-    AddLabelledEdit(layout, "Valor Atual:", "EdAtual", u.EdAtual, bindings, 0,
-                    "Deixe em branco caso queira atualizar todos.  Caso contrário, só atualizará o \"valor "
-                    "atual\". ");
-    AddLabelledEdit(layout, "Novo Valor:", "EdValor", u.EdValor, bindings);
-    run.OnClick(AddButton(layout, "BtAtualizar", "Atualizar"), [&u] { u.BtAtualizarClick(); });
+    qt::AddLabelledEdit(layout, "Registro:", "EdRegistro", u.EdRegistro, bindings, 40);
+    qt::AddLabelledEdit(layout, "Campo:", "EdCampo", u.EdCampo, bindings, 40);
+    qt::AddLabelledEdit(layout, "Valor Atual:", "EdAtual", u.EdAtual, bindings, 0,
+                        "Deixe em branco caso queira atualizar todos.  Caso contrário, só atualizará o \"valor "
+                        "atual\". ");
+    qt::AddLabelledEdit(layout, "Novo Valor:", "EdValor", u.EdValor, bindings);
+    qt::AddButton(layout, {"BtAtualizar", "Atualizar", [&u] { u.BtAtualizarClick(); }}, run);
     return group;
 }
 
-QWidget* UpdatePage::BuildSpecificCases(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run) {
-    UpdateTab& u = form.update;
+QWidget* UpdatePage::BuildSpecificCases(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run) {
     auto* group = new QGroupBox("Casos específicos");
     group->setObjectName("GB_ABI");
     auto* layout = new QVBoxLayout(group);
     auto* buttons = new QHBoxLayout;
     for (std::size_t i = 0; i < u.Areas.entries.size(); ++i) {
-        auto* button = new QPushButton(qt::ToQString(u.Areas.entries[i].caption));
-        buttons->addWidget(button);
-        run.OnClick(button, [&u, i] { u.BtABIClick(u.Areas.entries[i]); });
+        qt::AddButton(buttons, {"", u.Areas.entries[i].caption.c_str(), [&u, i] { u.BtABIClick(u.Areas.entries[i]); }},
+                      run);
     }
     if (!u.Areas.entries.empty())
-        run.OnClick(AddButton(buttons, "Button17", "Corrigir ABIs"), [&u] { u.Button17Click(); });
+        qt::AddButton(buttons, {"Button17", "Corrigir ABIs", [&u] { u.Button17Click(); }}, run);
     buttons->addStretch(1);
     layout->addLayout(buttons);
-    QLabel* problem = AddBoundLabel(layout, "LbAreas", u.LbAreas, bindings);
+    QLabel* problem = qt::AddBoundLabel(layout, "LbAreas", u.LbAreas, bindings);
     problem->setWordWrap(true);
     problem->setVisible(!u.LbAreas.Get().empty());
     // An installation without area-of-entry courses has nothing to offer here.

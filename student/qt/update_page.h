@@ -7,7 +7,7 @@
 #include "common/qt/bindings.h"
 #include "common/qt/grid_view.h"
 #include "common/qt/handler_runner.h"
-#include "student/student_form.h"
+#include "student/update_tab.h"
 
 class QBoxLayout;
 
@@ -15,14 +15,14 @@ namespace quiralto::student {
 
 class UpdatePage : public QWidget {
 public:
-    UpdatePage(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
+    UpdatePage(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run, QWidget* parent = nullptr);
 
     qt::GridView* List() { return SGCorrigir_; }
 
 private:
-    QWidget* BuildGroupUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
-    QWidget* BuildFieldUpdate(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
-    QWidget* BuildSpecificCases(StudentForm& form, qt::Bindings& bindings, qt::HandlerRunner& run);
+    QWidget* BuildGroupUpdate(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run);
+    QWidget* BuildFieldUpdate(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run);
+    QWidget* BuildSpecificCases(UpdateTab& u, qt::Bindings& bindings, qt::HandlerRunner& run);
 
     qt::GridView* SGCorrigir_ = nullptr;
 };

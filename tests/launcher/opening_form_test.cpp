@@ -5,8 +5,7 @@
 #include "common/file_io.h"
 #include "common/ini_file.h"
 #include "tests/launcher/fake_platform.h"
-#include "tests/support/scripted_ui.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/module_fixture.h"
 
 namespace quiralto::launcher {
 namespace {
@@ -15,11 +14,8 @@ using quiralto::testing::ScriptedUi;
 using quiralto::testing::TempFolder;
 using testing::FakePlatform;
 
-class OpeningFormTest : public ::testing::Test {
+class OpeningFormTest : public quiralto::testing::ModuleTest {
 protected:
-    TempFolder home;
-    FixedFolders folders{home.File("Documentos"), QUIRALTO_DATA_SOURCE_DIR, home.File("local"), home.File("bin")};
-    ScriptedUi ui;
     FakePlatform platform;
     OpeningForm form{ui, folders, platform,
                      {"https://atualiza.exemplo.br/quiralto/", "https://projeto.exemplo.br/", "https://ies.exemplo.br/"}};

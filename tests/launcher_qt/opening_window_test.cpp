@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "tests/support/scripted_ui.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/module_fixture.h"
 
 namespace quiralto::launcher {
 namespace {
@@ -18,12 +17,8 @@ using quiralto::testing::ReadAll;
 using quiralto::testing::ScriptedUi;
 using quiralto::testing::TempFolder;
 
-class OpeningWindowTest : public ::testing::Test {
+class OpeningWindowTest : public quiralto::testing::ModuleTest {
 protected:
-    TempFolder home;
-    FixedFolders folders{home.File("Documentos"), QUIRALTO_DATA_SOURCE_DIR, home.File("local"), home.File("bin")};
-    ScriptedUi ui;
-
     OpeningWindowTest() {
         home.Write("Documentos/Quiralto/config.ini", "[IES]\nName=Universidade Exemplo\nCodigo=12345\n");
     }

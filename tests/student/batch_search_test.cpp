@@ -11,9 +11,9 @@ namespace {
 
 using quiralto::testing::Shown;
 
-std::string S41(const std::string& name, const std::string& cpf) { return Rec("41", {{3, name}, {4, cpf}}); }
+std::string S41(const std::string& name, const std::string& cpf) { return Record("41", {{3, name}, {4, cpf}}); }
 std::string S42(const std::string& ra, const std::string& situation = "2") {
-    return Rec("42", {{2, ra}, {4, "500"}, {7, situation}});
+    return Record("42", {{2, ra}, {4, "500"}, {7, situation}});
 }
 
 // Rows: 1-2 ANA, 3-4 BIA, 5-6 ANA again (same CPF and RA), 7-9 CAIO (transfer).

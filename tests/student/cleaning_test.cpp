@@ -10,10 +10,10 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string S41(const std::string& name, const std::string& cpf) { return Rec("41", {{3, name}, {4, cpf}}); }
+std::string S41(const std::string& name, const std::string& cpf) { return Record("41", {{3, name}, {4, cpf}}); }
 std::string S42(const std::string& ra, const std::string& course, const std::string& situation = "2",
                 const std::string& entry = "012024") {
-    return Rec("42", {{2, ra}, {4, course}, {7, situation}, {13, entry}});
+    return Record("42", {{2, ra}, {4, course}, {7, situation}, {13, entry}});
 }
 
 class CleaningTest : public StudentFixture {
@@ -63,12 +63,13 @@ const std::vector<std::string> kMixed = {
 // ---------------------------------------------------------------- "Corrigir Licenc."
 
 TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
-    LoadTable(Migration({
-        S41("ANA", "1"), Rec("42", {{4, "100"}}),                       // licentiate, fields empty
-        S41("BIA", "2"), Rec("42", {{4, "100"}, {10, "1"}}),            // licentiate, field 10 kept
-        S41("CIA", "3"), Rec("42", {{4, "200"}, {10, "1"}, {11, "0"}}), // bachelor
-        S41("DAN", "4"), Rec("42", {{4, "999"}, {10, "0"}, {11, "1"}}), // not in the list
-    }));
+    LoadTable(
+        MigrationText("40", {
+                                S41("ANA", "1"), Record("42", {{4, "100"}}),             // licentiate, fields empty
+                                S41("BIA", "2"), Record("42", {{4, "100"}, {10, "1"}}),  // licentiate, field 10 kept
+                                S41("CIA", "3"), Record("42", {{4, "200"}, {10, "1"}, {11, "0"}}),  // bachelor
+                                S41("DAN", "4"), Record("42", {{4, "999"}, {10, "0"}, {11, "1"}}),  // not in the list
+                            }));
     form.cleaning.BtClipboardCursosClick();
     const std::vector<std::pair<std::string, std::string>> expected = {{"0", "0"}, {"1", "0"}, {"", ""}, {"", ""}};
     for (int i = 0; i < 4; ++i) {
@@ -85,7 +86,7 @@ TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
 }
 
 TEST_F(CleaningTest, LicentiateFieldsAlreadyRightLeaveTheTableSaved) {
-    LoadTable(Migration({S41("ANA", "1"), Rec("42", {{4, "200"}})}));
+    LoadTable(MigrationText("40", {S41("ANA", "1"), Record("42", {{4, "200"}})}));
     form.cleaning.BtClipboardCursosClick();
     EXPECT_TRUE(form.MigrationSaved);
 }
@@ -94,7 +95,7 @@ TEST_F(CleaningTest, LicentiateFieldsAlreadyRightLeaveTheTableSaved) {
 
 TEST_F(CleaningTest, DeletingTheSelectedRowAsksFirst) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
-        LoadTable(Migration(kMixed));
+        LoadTable(MigrationText("40", kMixed));
         table.SetCurrent(1, 3);
         ui.Clear();
         ui.answers = {answer};
@@ -110,7 +111,7 @@ TEST_F(CleaningTest, DeletingTheSelectedRowAsksFirst) {
 }
 
 TEST_F(CleaningTest, TheTitleRowIsNeverDeleted) {
-    LoadTable(Migration({}));
+    LoadTable(MigrationText("40", {}));
     ui.answers = {Answer::Yes};
     form.cleaning.BtExcluirLinhaClick();
     EXPECT_EQ(table.RowCount(), 1);
@@ -123,16 +124,26 @@ TEST_F(CleaningTest, TheTitleRowIsNeverDeleted) {
 TEST_F(CleaningTest, DuplicatesGoAndOnlyAdjacentOnesAreCounted) {
     // Past its first hundred characters the record above has one field more.
     const std::string longName(100, 'Z');
-    const std::string moreFields = Rec("42", {{2, "3"}, {3, longName}, {4, "400"}, {70, "X"}});
-    const std::string fewerFields = Rec("42", {{2, "3"}, {3, longName}, {4, "400"}});
-    LoadTable(Migration({
-        S41("ANA", "11111111111"), S42("1", "100"), S42("1", "100"),   // same line twice
-        S41("BRUNO", "22222222222"), S42("2", "100", "5"), S42("2", "200"),
-        S41("BRUNO", "22222222222"), S42("2", "100", "5"), S42("2", "200"),  // the same student again
-        S41("SEM CPF 1", ""), S42("5", "100"),
-        S41("SEM CPF 2", ""), S42("6", "100"),  // no CPF: another student
-        S41("CAIO", "33333333333"), moreFields, fewerFields,
-    }));
+    const std::string moreFields = Record("42", {{2, "3"}, {3, longName}, {4, "400"}, {70, "X"}});
+    const std::string fewerFields = Record("42", {{2, "3"}, {3, longName}, {4, "400"}});
+    LoadTable(MigrationText("40", {
+                                      S41("ANA", "11111111111"),
+                                      S42("1", "100"),
+                                      S42("1", "100"),  // same line twice
+                                      S41("BRUNO", "22222222222"),
+                                      S42("2", "100", "5"),
+                                      S42("2", "200"),
+                                      S41("BRUNO", "22222222222"),
+                                      S42("2", "100", "5"),
+                                      S42("2", "200"),  // the same student again
+                                      S41("SEM CPF 1", ""),
+                                      S42("5", "100"),
+                                      S41("SEM CPF 2", ""),
+                                      S42("6", "100"),  // no CPF: another student
+                                      S41("CAIO", "33333333333"),
+                                      moreFields,
+                                      fewerFields,
+                                  }));
     form.cleaning.BtExcluirDupClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA", "42:1", "41:BRUNO", "42:2", "42:2", "41:SEM CPF 1", "42:5",
                                                 "41:SEM CPF 2", "42:6", "41:CAIO", "42:3"}));
@@ -145,7 +156,7 @@ TEST_F(CleaningTest, DuplicatesGoAndOnlyAdjacentOnesAreCounted) {
 }
 
 TEST_F(CleaningTest, WithoutDuplicatesNothingIsShownAndTheTableStaysSaved) {
-    LoadTable(Migration(kMixed));
+    LoadTable(MigrationText("40", kMixed));
     form.cleaning.BtExcluirDupClick();
     EXPECT_EQ(table.RowCount(), 10);
     EXPECT_TRUE(ui.shown.empty());
@@ -162,7 +173,7 @@ TEST_F(CleaningTest, EveryStudentIsLookedUpAgainWithTheBatchOperation) {
         S41("ANA", "11111111111"), S42("9", "100"),
     };
     for (const int operation : {OpLocate, OpCopy}) {
-        LoadTable(Migration(file));
+        LoadTable(MigrationText("40", file));
         form.batch.RGO.Set(operation);
         for (int r = 1; r < table.RowCount(); ++r)
             if (table.CellIs(1, r, "41")) form.lookup.FindStudentByCpf(table.Cell(4, r), operation, true);
@@ -171,7 +182,7 @@ TEST_F(CleaningTest, EveryStudentIsLookedUpAgainWithTheBatchOperation) {
         const std::string expectedCpf = form.search.EditCpf.Get();
 
         found.Clear();
-        LoadTable(Migration(file));
+        LoadTable(MigrationText("40", file));
         table.SetCurrent(1, 1);
         form.cleaning.BtExcluirDupClick();
         EXPECT_EQ(found.Lines(), expectedMemo) << "operation " << operation;
@@ -184,7 +195,7 @@ TEST_F(CleaningTest, EveryStudentIsLookedUpAgainWithTheBatchOperation) {
 
 TEST_F(CleaningTest, ExtractingEveryStudentIsConfirmedFirst) {
     for (const Answer answer : {Answer::Yes, Answer::No}) {
-        LoadTable(Migration(kMixed));
+        LoadTable(MigrationText("40", kMixed));
         found.Clear();
         form.batch.RGO.Set(OpExtract);
         ui.Clear();
@@ -227,8 +238,8 @@ TEST(Field4Index, FindsEveryRowWhoseField4HoldsTheKeyInTableOrder) {
 // ---------------------------------------------------------------- "Excluir Erros"
 
 TEST_F(CleaningTest, RowsMarkedAsErrorsInAnyCaseAreDeletedAndCounted) {
-    LoadTable(Migration({S41("ANA", "1"), S42("1", "100"), "erro|x", S41("BIA", "2"), "ERRO NO CAMPO|y",
-                         S42("2", "100"), "Erro"}));
+    LoadTable(MigrationText("40", {S41("ANA", "1"), S42("1", "100"), "erro|x", S41("BIA", "2"), "ERRO NO CAMPO|y",
+                                   S42("2", "100"), "Erro"}));
     form.cleaning.BtExcluirErrosClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA", "42:1", "41:BIA", "42:2"}));
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Linhas com Erro: 3"});
@@ -243,7 +254,7 @@ TEST_F(CleaningTest, ExtractingEveryStudentCountsTheCoursesOnce) {
     std::vector<std::string> file = kMixed;
     file.push_back(S41("SEM CPF", ""));  // no CPF: never looked up, so it stays
     file.push_back(S42("9", "999"));     // on a course the list lacks
-    LoadTable(Migration(file));
+    LoadTable(MigrationText("40", file));
     form.batch.RGO.Set(OpExtract);
     ui.answers = {Answer::Yes};
     form.cleaning.BtExcluirDupClick();
@@ -255,7 +266,7 @@ TEST_F(CleaningTest, ExtractingEveryStudentCountsTheCoursesOnce) {
 // ---------------------------------------------------------------- "Excluir Desvinc."
 
 TEST_F(CleaningTest, UnlinkedStudentsMoveWholeToTheFoundRecords) {
-    LoadTable(Migration(kMixed));
+    LoadTable(MigrationText("40", kMixed));
     const std::vector<std::string> caio = LinesOf({6, 7});
     const std::vector<std::string> bruno = LinesOf({3, 4, 5});
     form.cleaning.BtExcluriDesvincClick();
@@ -274,7 +285,7 @@ TEST_F(CleaningTest, UnlinkedStudentsMoveWholeToTheFoundRecords) {
 TEST_F(CleaningTest, UnlinkedStudentsGoneTheCoursesAreCountedOnce) {
     std::vector<std::string> file = kMixed;
     file.back() = S42("4", "999");  // DORA stays, on a course the list lacks
-    LoadTable(Migration(file));
+    LoadTable(MigrationText("40", file));
     form.cleaning.BtExcluriDesvincClick();
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{"Cursos não encontrados na lista do e-MEC: \r999\r",
                                                     "Alunos desvinculados: 2"}));
@@ -284,14 +295,21 @@ TEST_F(CleaningTest, UnlinkedStudentsGoneTheCoursesAreCountedOnce) {
 // ---------------------------------------------------------------- "Recentes"
 
 TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) {
-    LoadTable(Migration({
-        S41("ANA 2023", "1"), S42("10", "100", "2", "022023"),
-        S41("ANA 2024", "1"), S42("10", "100", "2", "012024"),
-        S41("BRUNO 2022", "2"), S42("20", "100", "5", "022022"), S42("21", "200", "2", "012024"),
-        S41("BRUNO 2023", "2"), S42("21", "200", "2", "012023"),
-        S41("SEM RA 1", "3"), S42("", "100", "2", "012024"),
-        S41("SEM RA 2", "4"), S42("", "100", "2", "012024"),
-    }));
+    LoadTable(MigrationText("40", {
+                                      S41("ANA 2023", "1"),
+                                      S42("10", "100", "2", "022023"),
+                                      S41("ANA 2024", "1"),
+                                      S42("10", "100", "2", "012024"),
+                                      S41("BRUNO 2022", "2"),
+                                      S42("20", "100", "5", "022022"),
+                                      S42("21", "200", "2", "012024"),
+                                      S41("BRUNO 2023", "2"),
+                                      S42("21", "200", "2", "012023"),
+                                      S41("SEM RA 1", "3"),
+                                      S42("", "100", "2", "012024"),
+                                      S41("SEM RA 2", "4"),
+                                      S42("", "100", "2", "012024"),
+                                  }));
     form.cleaning.Button15Click();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA 2024", "42:10", "41:SEM RA 1", "42:", "41:SEM RA 2", "42:",
                                                 "41:BRUNO 2023", "42:21"}));
@@ -304,11 +322,15 @@ TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) 
 // ---------------------------------------------------------------- listings
 
 TEST_F(CleaningTest, CorrectListsEveryStudentWithARecord42MarkedInField55) {
-    LoadTable(Migration({
-        S41("ANA", "1"), Rec("42", {{2, "1"}, {55, "1"}}),
-        S41("BIA", "2"), Rec("42", {{2, "2"}, {7, "5"}}), Rec("42", {{2, "2"}, {55, "1"}}),
-        S41("CAIO", "3"), Rec("42", {{2, "3"}, {55, "0"}}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      S41("ANA", "1"),
+                                      Record("42", {{2, "1"}, {55, "1"}}),
+                                      S41("BIA", "2"),
+                                      Record("42", {{2, "2"}, {7, "5"}}),
+                                      Record("42", {{2, "2"}, {55, "1"}}),
+                                      S41("CAIO", "3"),
+                                      Record("42", {{2, "3"}, {55, "0"}}),
+                                  }));
     const std::vector<std::string> before = TableLines();
     std::vector<std::string> memo{"40|1234"};
     for (const auto& l : LinesOf({1, 2, 3, 4, 5})) memo.push_back(l);
@@ -320,15 +342,15 @@ TEST_F(CleaningTest, CorrectListsEveryStudentWithARecord42MarkedInField55) {
 }
 
 TEST_F(CleaningTest, OutOfDateStudentsAreListedAndCounted) {
-    LoadTable(Migration({S41("ANA", "1"), S42("1", "100", "-1"), S41("BIA", "2"), S42("2", "100", "5"),
-                         S42("2", "200", "-1"), S41("CAIO", "3"), S42("3", "100")}));
+    LoadTable(MigrationText("40", {S41("ANA", "1"), S42("1", "100", "-1"), S41("BIA", "2"), S42("2", "100", "5"),
+                                   S42("2", "200", "-1"), S41("CAIO", "3"), S42("3", "100")}));
     form.PageIndex.Set(TabDetalhes);
     form.cleaning.BtAlunosAtualizadosClick();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Número de registros encontrados: 2"});
     EXPECT_EQ(found.LineCount(), 1 + 2 + 3);
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
 
-    LoadTable(Migration({S41("CAIO", "3"), S42("3", "100")}));
+    LoadTable(MigrationText("40", {S41("CAIO", "3"), S42("3", "100")}));
     ui.Clear();
     form.PageIndex.Set(TabDetalhes);
     form.cleaning.BtAlunosAtualizadosClick();

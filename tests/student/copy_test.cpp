@@ -7,17 +7,20 @@ namespace {
 // Rows 1-2 ANA (race 1, course 1001), 3-5 BIA (race 2; a transfer from 1001 to 1002),
 // 6-7 CAIO (race 1, course 1002, suspended).
 const std::vector<std::string> kStudents = {
-    Rec("41", {{3, "ANA"}, {7, "1"}}), Rec("42", {{2, "A1"}, {4, "1001"}, {7, "2"}}),
-    Rec("41", {{3, "BIA"}, {7, "2"}}), Rec("42", {{2, "B1"}, {4, "1001"}, {7, "5"}}),
-    Rec("42", {{2, "B1"}, {4, "1002"}, {7, "2"}}),
-    Rec("41", {{3, "CAIO"}, {7, "1"}}), Rec("42", {{2, "C1"}, {4, "1002"}, {7, "3"}, {9, ""}}),
+    Record("41", {{3, "ANA"}, {7, "1"}}),
+    Record("42", {{2, "A1"}, {4, "1001"}, {7, "2"}}),
+    Record("41", {{3, "BIA"}, {7, "2"}}),
+    Record("42", {{2, "B1"}, {4, "1001"}, {7, "5"}}),
+    Record("42", {{2, "B1"}, {4, "1002"}, {7, "2"}}),
+    Record("41", {{3, "CAIO"}, {7, "1"}}),
+    Record("42", {{2, "C1"}, {4, "1002"}, {7, "3"}, {9, ""}}),
 };
 
 class CopyTest : public StudentFixture {
 protected:
     CopyTab& tab = form.copy;
 
-    CopyTest() { LoadTable(Migration(kStudents)); }
+    CopyTest() { LoadTable(MigrationText("40", kStudents)); }
 
     void Criterion(int n, const char* type, const char* field, const char* value) {
         TextProperty* edits[][3] = {{&tab.EdRegistro1, &tab.EdCampo1, &tab.EdAtual1},
@@ -105,7 +108,8 @@ TEST_F(CopyTest, UncheckedCriteriaDoNotCountAndBadFieldsCopyNothing) {
 }
 
 TEST_F(CopyTest, RecordsBeforeTheFirstStudentAreNoStudent) {
-    LoadTable(Migration({Rec("42", {{2, "SOLTO"}, {4, "1001"}}), Rec("41", {{3, "ANA"}}), Rec("42", {{4, "1001"}})}));
+    LoadTable(MigrationText(
+        "40", {Record("42", {{2, "SOLTO"}, {4, "1001"}}), Record("41", {{3, "ANA"}}), Record("42", {{4, "1001"}})}));
     form.lookup.CurrentStudentRow = 2;  // left by another tool
     Criterion(1, "42", "4", "1001");
     ui.answers = {Answer::Yes};

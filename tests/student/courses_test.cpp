@@ -37,28 +37,33 @@ TEST_F(CoursesTest, EachRecord42CountsInTheColumnsOfItsCourse) {
         Counts expected;  // of course 1001
     } cases[] = {
         {"first-semester entrant through new vacancies",
-         Rec("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {14, "1"}}),
+         Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {14, "1"}}),
          {"1", "1", "0", "0", "1", "0", "0", "0", "0", "0"}},
-        {"any of fields 14 to 17", Rec("42", {{4, "1001"}, {7, "3"}, {13, "012024"}, {17, "1"}}),
+        {"any of fields 14 to 17",
+         Record("42", {{4, "1001"}, {7, "3"}, {13, "012024"}, {17, "1"}}),
          {"1", "1", "0", "0", "0", "1", "0", "0", "0", "0"}},
-        {"second-semester entrant is no CVN", Rec("42", {{4, "1001"}, {7, "2"}, {13, "022024"}, {14, "1"}}),
+        {"second-semester entrant is no CVN",
+         Record("42", {{4, "1001"}, {7, "2"}, {13, "022024"}, {14, "1"}}),
          {"1", "0", "0", "0", "1", "0", "0", "0", "0", "0"}},
-        {"entrant of the year before", Rec("42", {{4, "1001"}, {7, "6"}, {13, "012023"}, {22, "1"}}),
+        {"entrant of the year before",
+         Record("42", {{4, "1001"}, {7, "6"}, {13, "012023"}, {22, "1"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "1", "0"}},
         {"remaining and special vacancies",
-         Rec("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {22, "1"}, {23, "1"}}),
+         Record("42", {{4, "1001"}, {7, "2"}, {13, "012024"}, {22, "1"}, {23, "1"}}),
          {"1", "0", "1", "1", "1", "0", "0", "0", "0", "0"}},
-        {"internal transfer counts only in Sit5", Rec("42", {{4, "1001"}, {7, "5"}, {13, "012024"}, {14, "1"}}),
+        {"internal transfer counts only in Sit5",
+         Record("42", {{4, "1001"}, {7, "5"}, {13, "012024"}, {14, "1"}}),
          {"0", "0", "0", "0", "0", "0", "0", "1", "0", "0"}},
-        {"a situation that is no number counts only in Total", Rec("42", {{4, "1001"}, {7, "x"}}),
+        {"a situation that is no number counts only in Total",
+         Record("42", {{4, "1001"}, {7, "x"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"the code is compared trimmed", Rec("42", {{4, " 1001 "}, {7, "7"}}),
+        {"the code is compared trimmed",
+         Record("42", {{4, " 1001 "}, {7, "7"}}),
          {"1", "0", "0", "0", "0", "0", "0", "0", "0", "1"}},
-        {"another course", Rec("42", {{4, "1002"}, {7, "2"}}),
-         {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {"another course", Record("42", {{4, "1002"}, {7, "2"}}), {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
     };
     for (const auto& c : cases) {
-        LoadTable(Migration({Rec("41", {}), c.record}));
+        LoadTable(MigrationText("40", {Record("41", {}), c.record}));
         form.UpdateCounts();
         EXPECT_EQ(CountsOf(1), c.expected) << c.what;
         EXPECT_TRUE(ui.shown.empty()) << c.what;
@@ -66,8 +71,8 @@ TEST_F(CoursesTest, EachRecord42CountsInTheColumnsOfItsCourse) {
 }
 
 TEST_F(CoursesTest, CountingGivesFifteenColumnsWithTitlesAndZerosAndKeepsTheList) {
-    LoadTable(Migration({Rec("41", {}), Rec("42", {{4, "1002"}, {7, "2"}}), Rec("41", {}),
-                         Rec("42", {{4, "1002"}, {7, "2"}})}));
+    LoadTable(MigrationText("40", {Record("41", {}), Record("42", {{4, "1002"}, {7, "2"}}), Record("41", {}),
+                                   Record("42", {{4, "1002"}, {7, "2"}})}));
     form.UpdateCounts();
     ASSERT_EQ(courses.ColCount(), kCourseGridColumns);
     EXPECT_EQ(courses.RowStrings(0), (std::vector<std::string>{"Código", "Grau", "Modalidade", "Nome", "Local",
@@ -86,12 +91,12 @@ TEST_F(CoursesTest, CountingGivesFifteenColumnsWithTitlesAndZerosAndKeepsTheList
 
 TEST_F(CoursesTest, CodesMissingFromTheListAreReportedOnceEachAndNotCounted) {
     std::vector<std::string> records;
-    for (int i = 0; i < 100; ++i) records.push_back(Rec("42", {{4, "1234"}, {7, "2"}}));
+    for (int i = 0; i < 100; ++i) records.push_back(Record("42", {{4, "1234"}, {7, "2"}}));
     // "123" is part of "1234" but is a code of its own; a transfer to an unknown course is not reported.
-    records.push_back(Rec("42", {{4, "123"}, {7, "2"}}));
-    records.push_back(Rec("42", {{4, "9999"}, {7, "5"}}));
-    records.push_back(Rec("42", {{4, "1001"}, {7, "2"}}));
-    LoadTable(Migration(records));
+    records.push_back(Record("42", {{4, "123"}, {7, "2"}}));
+    records.push_back(Record("42", {{4, "9999"}, {7, "5"}}));
+    records.push_back(Record("42", {{4, "1001"}, {7, "2"}}));
+    LoadTable(MigrationText("40", records));
     form.UpdateCounts();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Cursos não encontrados na lista do e-MEC: \r1234\r123\r"});
     EXPECT_EQ(CountsOf(1)[0], "1");
@@ -99,7 +104,7 @@ TEST_F(CoursesTest, CodesMissingFromTheListAreReportedOnceEachAndNotCounted) {
 
 TEST_F(CoursesTest, WithoutAListEveryCourseIsReported) {
     form.courses.SGCursosEMEC = StringGrid(5, 2, 0, 1);  // as the window starts without a list
-    LoadTable(Migration({Rec("42", {{4, "1001"}}), Rec("42", {{4, "1002"}})}));
+    LoadTable(MigrationText("40", {Record("42", {{4, "1001"}}), Record("42", {{4, "1002"}})}));
     form.UpdateCounts();
     EXPECT_EQ(ui.LastText(), "Cursos não encontrados na lista do e-MEC: \r1001\r1002\r");
 }
@@ -119,7 +124,8 @@ TEST_F(CoursesTest, TitleClickSortsNumbersByValueAndTextWithoutCase) {
         EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
     }
 
-    LoadTable(Migration({Rec("42", {{4, "1003"}}), Rec("42", {{4, "1003"}}), Rec("42", {{4, "1001"}})}));
+    LoadTable(
+        MigrationText("40", {Record("42", {{4, "1003"}}), Record("42", {{4, "1003"}}), Record("42", {{4, "1001"}})}));
     form.UpdateCounts();
     form.courses.SGCursosEMECTitleClick(ColTotal);
     EXPECT_EQ(courses.Cell(0, 1), "1002");  // 0, 1, 2
@@ -134,9 +140,9 @@ TEST_F(CoursesTest, CellsOfCoursesThatLookWrongAreYellowExceptOnTheCurrentRow) {
     // Course 1001 with five students and no new-vacancy entrant, 1002 without students,
     // 1003 an area-of-entry course keeping one graduate.
     std::vector<std::string> records;
-    for (int i = 0; i < 5; ++i) records.push_back(Rec("42", {{4, "1001"}, {7, "2"}}));
-    records.push_back(Rec("42", {{4, "1003"}, {7, "6"}}));
-    LoadTable(Migration(records));
+    for (int i = 0; i < 5; ++i) records.push_back(Record("42", {{4, "1001"}, {7, "2"}}));
+    records.push_back(Record("42", {{4, "1003"}, {7, "6"}}));
+    LoadTable(MigrationText("40", records));
     form.UpdateCounts();
     courses.SetRow(2);  // 1002
     const std::optional<unsigned> yellow = 0xFFFF00u;

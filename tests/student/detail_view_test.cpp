@@ -33,7 +33,7 @@ protected:
     // One student block after the header; the given fields of its records 41 and 42.
     void LoadStudent(std::initializer_list<std::pair<int, std::string>> fields41,
                      std::initializer_list<std::pair<int, std::string>> fields42) {
-        LoadTable("40|1234\r\n" + Rec("41", fields41) + "\r\n" + Rec("42", fields42) + "\r\n");
+        LoadTable("40|1234\r\n" + Record("41", fields41) + "\r\n" + Record("42", fields42) + "\r\n");
     }
 };
 
@@ -41,9 +41,9 @@ protected:
 
 // Rows: 1 41 ANA, 2 42, 3 41 BIA, 4 42 (transfer), 5 42, 6 42 (a third one), 7 a header-like row.
 std::string Blocks() {
-    return "40|1234\r\n" + Rec("41", {{3, "ANA"}}) + "\r\n" + Rec("42", {{2, "RA1"}}) + "\r\n" +
-           Rec("41", {{3, "BIA"}}) + "\r\n" + Rec("42", {{2, "RA2"}, {7, "5"}}) + "\r\n" +
-           Rec("42", {{2, "RA3"}, {7, "2"}}) + "\r\n" + Rec("42", {{2, "RA4"}}) + "\r\n" + "40|1234\r\n";
+    return "40|1234\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" + Record("42", {{2, "RA1"}}) + "\r\n" +
+           Record("41", {{3, "BIA"}}) + "\r\n" + Record("42", {{2, "RA2"}, {7, "5"}}) + "\r\n" +
+           Record("42", {{2, "RA3"}, {7, "2"}}) + "\r\n" + Record("42", {{2, "RA4"}}) + "\r\n" + "40|1234\r\n";
 }
 
 struct BlockCase {
@@ -84,8 +84,8 @@ TEST_F(DetailViewTest, ARowOfAnotherTypeShowsNothingNew) {
 }
 
 TEST_F(DetailViewTest, ATableThatDoesNotStartWithAStudentBlockShowsNoDetail) {
-    LoadTable("40|1234\r\n" + Rec("42", {{2, "RA1"}}) + "\r\n" + Rec("41", {{3, "ANA"}}) + "\r\n" +
-              Rec("42", {{2, "RA2"}}) + "\r\n");
+    LoadTable("40|1234\r\n" + Record("42", {{2, "RA1"}}) + "\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" +
+              Record("42", {{2, "RA2"}}) + "\r\n");
     for (int row = 1; row <= 3; ++row) detail.sgAlunoAtualSelectCell(1, row);
     EXPECT_EQ(detail.sgParte1.Cell(2, 3), "");
     EXPECT_EQ(form.LbAluno.Get(), "");
@@ -104,7 +104,7 @@ TEST_F(DetailViewTest, NothingIsShownBeforeAFileIsLoadedOrWhileTheTableIsAdjuste
 }
 
 TEST_F(DetailViewTest, ASelectionGivesTheTableTheWidthOfRecord42) {
-    LoadTable("40|1234\r\n" + Rec("41", {{3, "ANA"}}) + "\r\n" + Rec("42", {{80, "x"}}) + "\r\n");
+    LoadTable("40|1234\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" + Record("42", {{80, "x"}}) + "\r\n");
     ASSERT_EQ(table.ColCount(), 81);
     detail.sgAlunoAtualSelectCell(1, 1);
     EXPECT_EQ(table.ColCount(), 74);
@@ -241,8 +241,9 @@ class MainGridColourTest : public DetailViewTest, public ::testing::WithParamInt
 
 TEST_P(MainGridColourTest, RowsAndFlaggedCellsGetTheirBackground) {
     // Row 1 the current row, 2 a record 41, 3 a record 42 with an origin course, 4 an internal transfer.
-    LoadTable("40|1234\r\n" + Rec("41", {}) + "\r\n" + Rec("41", {{3, "ANA"}}) + "\r\n" +
-              Rec("42", {{4, "1001"}, {7, "2"}, {8, "1002"}}) + "\r\n" + Rec("42", {{4, "1001"}, {7, "5"}}) + "\r\n");
+    LoadTable("40|1234\r\n" + Record("41", {}) + "\r\n" + Record("41", {{3, "ANA"}}) + "\r\n" +
+              Record("42", {{4, "1001"}, {7, "2"}, {8, "1002"}}) + "\r\n" + Record("42", {{4, "1001"}, {7, "5"}}) +
+              "\r\n");
     const ColourCase& c = GetParam();
     EXPECT_EQ(detail.sgAlunoAtualDrawCell(c.col, c.row), c.colour);
 }
@@ -262,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, MainGridColourTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DetailViewTest, NothingIsColouredWhileTheTableIsAdjusted) {
-    LoadTable("40|1234\r\n" + Rec("41", {}) + "\r\n" + Rec("41", {}) + "\r\n");
+    LoadTable("40|1234\r\n" + Record("41", {}) + "\r\n" + Record("41", {}) + "\r\n");
     form.TableAdjusting = true;
     EXPECT_EQ(detail.sgAlunoAtualDrawCell(3, 2), std::nullopt);
 }

@@ -10,9 +10,9 @@ namespace {
 constexpr const char* kAttached = "Aviso: Arquivo com relatório de erros associado encontrado e carregado!";
 
 std::string Students() {
-    return "40|1234\r\n" + Rec("41", {{3, "ANA"}, {4, "12345678901"}}) + "\r\n" +
-           Rec("42", {{2, "1234567890"}, {4, "500"}}) + "\r\n" + Rec("41", {{3, "BIA"}, {4, "22222222222"}}) + "\r\n" +
-           Rec("42", {{2, "77"}, {4, "600"}}) + "\r\n";
+    return "40|1234\r\n" + Record("41", {{3, "ANA"}, {4, "12345678901"}}) + "\r\n" +
+           Record("42", {{2, "1234567890"}, {4, "500"}}) + "\r\n" + Record("41", {{3, "BIA"}, {4, "22222222222"}}) +
+           "\r\n" + Record("42", {{2, "77"}, {4, "600"}}) + "\r\n";
 }
 
 class ErrorReportTest : public StudentFixture {

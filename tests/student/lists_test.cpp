@@ -8,8 +8,8 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string S41(const std::string& cpf) { return Rec("41", {{3, "ALUNO " + cpf}, {4, cpf}}); }
-std::string S42(const std::string& ra, const std::string& situation) { return Rec("42", {{2, ra}, {7, situation}}); }
+std::string S41(const std::string& cpf) { return Record("41", {{3, "ALUNO " + cpf}, {4, cpf}}); }
+std::string S42(const std::string& ra, const std::string& situation) { return Record("42", {{2, ra}, {7, situation}}); }
 
 // 111 enrolled; 222 left his first course by transfer and is suspended in the new one; 333 graduated.
 const std::vector<std::string> kFile = {
@@ -22,7 +22,7 @@ protected:
     const std::string kQuestion = "Deseja copiar os dados do arquivo corrente?";
 
     void Open() {
-        LoadTable(Migration(kFile));
+        LoadTable(MigrationText("40", kFile));
         form.LbArquivo.Set("alunos.txt");
         found.SetLines({"anterior"});
     }
@@ -40,9 +40,10 @@ TEST_F(ListsTest, CpfsOfTheOpenFileAreAppended) {
 
 TEST_F(ListsTest, CpfsOfChosenFilesReplaceTheListAndLeaveTheOpenTableAlone) {
     Open();
-    const std::string a = home.Write("Erros/a.txt", Migration({S41("901"), S42("9", "2"), S41("902"), S42("9", "2")}));
-    const std::string b = home.Write("Erros/b.TXT", Migration({S41("903"), S42("9", "2")}));
-    const std::string c = home.Write("Erros/c.csv", Migration({S41("904"), S42("9", "2")}));
+    const std::string a =
+        home.Write("Erros/a.txt", MigrationText("40", {S41("901"), S42("9", "2"), S41("902"), S42("9", "2")}));
+    const std::string b = home.Write("Erros/b.TXT", MigrationText("40", {S41("903"), S42("9", "2")}));
+    const std::string c = home.Write("Erros/c.csv", MigrationText("40", {S41("904"), S42("9", "2")}));
     const std::string missing = home.File("Erros/sumiu.txt");
     ui.answers = {Answer::No};
     ui.openFileLists = {{a, c, missing, b}};

@@ -10,9 +10,9 @@
 namespace quiralto::student::testing {
 namespace {
 
-std::string S41(const std::string& name, const std::string& cpf) { return Rec("41", {{3, name}, {4, cpf}}); }
+std::string S41(const std::string& name, const std::string& cpf) { return Record("41", {{3, name}, {4, cpf}}); }
 std::string S42(const std::string& ra, const std::string& course, const std::string& situation = "2") {
-    return Rec("42", {{2, ra}, {4, course}, {7, situation}});
+    return Record("42", {{2, ra}, {4, course}, {7, situation}});
 }
 
 class LookupTest : public StudentFixture {
@@ -47,7 +47,7 @@ const std::vector<std::string> kStudents = {
 // ---------------------------------------------------------------- CPF
 
 TEST_F(LookupTest, CpfSearchWalksEveryRowWhoseField4HoldsTheKey) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     // Row 4 is BIA's record 42: its course code contains the CPF, so it is a match too.
     EXPECT_EQ(lookup.FindStudentByCpf(" 111|11111111 ", OpLocate, false), 8);
     EXPECT_EQ(lookup.CurrentStudentRow, 8);
@@ -60,7 +60,7 @@ TEST_F(LookupTest, CpfSearchWalksEveryRowWhoseField4HoldsTheKey) {
 
 TEST_F(LookupTest, CpfSearchFindsNothingForAnEmptyKeyOrBeforeAFileIsLoaded) {
     EXPECT_EQ(lookup.FindStudentByCpf("11111111111", OpExtract, false), 0);
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     EXPECT_EQ(lookup.FindStudentByCpf(" | ", OpExtract, false), 0);
     EXPECT_EQ(table.RowCount(), 10);
     EXPECT_TRUE(found.Empty());
@@ -68,7 +68,7 @@ TEST_F(LookupTest, CpfSearchFindsNothingForAnEmptyKeyOrBeforeAFileIsLoaded) {
 }
 
 TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     lookup.FindStudentByCpf("11111111111", OpCopy, false);
     // Each match is copied as the block starting at it: BIA's record 42 alone, as CAIO's record 41 starts
     // another student.
@@ -80,8 +80,8 @@ TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
 }
 
 TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
-    LoadTable(Migration({S41("ANA", "11111111111"), S42("A1", "500"), S41("ANA", "11111111111"), S42("A2", "500"),
-                         S42("A3", "510"), S41("BIA", "22222222222"), S42("B1", "500")}));
+    LoadTable(MigrationText("40", {S41("ANA", "11111111111"), S42("A1", "500"), S41("ANA", "11111111111"),
+                                   S42("A2", "500"), S42("A3", "510"), S41("BIA", "22222222222"), S42("B1", "500")}));
     form.search.EditCpf.Set("x");
     EXPECT_EQ(lookup.FindStudentByCpf("11111111111", OpExtract, true), 1);
     EXPECT_EQ(TableLines(), (std::vector<std::string>{S41("BIA", "22222222222"), S42("B1", "500")}));
@@ -96,8 +96,8 @@ TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
 // ---------------------------------------------------------------- RA
 
 TEST_F(LookupTest, RaSearchTakesTheRowBeforeTheFirstRecord42WithTheRa) {
-    LoadTable(Migration({S42("ORFAO", "1"), S41("ANA", "1"), S42("RA7", "500"), S41("BIA", "2"), S42("X1", "600", "5"),
-                         S42("X2", "700"), S41("CAIO", "3"), S42("ra9", "800")}));
+    LoadTable(MigrationText("40", {S42("ORFAO", "1"), S41("ANA", "1"), S42("RA7", "500"), S41("BIA", "2"),
+                                   S42("X1", "600", "5"), S42("X2", "700"), S41("CAIO", "3"), S42("ra9", "800")}));
     struct Case {
         std::string key;
         int row;
@@ -115,7 +115,7 @@ TEST_F(LookupTest, RaSearchTakesTheRowBeforeTheFirstRecord42WithTheRa) {
 }
 
 TEST_F(LookupTest, RaSearchShowsAndExtractsTheStudent) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     EXPECT_EQ(lookup.FindStudentByRa("c1", OpExtract, true), 5);
     EXPECT_EQ(table.Row(), 5);
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[4], kStudents[5], kStudents[6]}));
@@ -126,7 +126,7 @@ TEST_F(LookupTest, RaSearchShowsAndExtractsTheStudent) {
 // ---------------------------------------------------------------- name and course
 
 TEST_F(LookupTest, NextMatchSearchesStartAfterTheGivenRow) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     EXPECT_EQ(lookup.FindNextByName(" ana ", 0), 1);
     EXPECT_EQ(lookup.FindNextByName("ana", 1), 8);
     EXPECT_EQ(table.Row(), 8);
@@ -142,7 +142,7 @@ TEST_F(LookupTest, NextMatchSearchesStartAfterTheGivenRow) {
 }
 
 TEST_F(LookupTest, NextMatchSearchesApplyTheOperationOfTheSearchTab) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     form.search.RGO2.Set(OpCopy);
     lookup.FindNextByName("BIA", 0);
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[2], kStudents[3]}));
@@ -156,7 +156,7 @@ TEST_F(LookupTest, NextMatchSearchesApplyTheOperationOfTheSearchTab) {
 // ---------------------------------------------------------------- copy and extract
 
 TEST_F(LookupTest, CopyAddsTheHeaderOnlyWhenTheMemoLacksIt) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     MemoModel other;
     other.SetLines({"algo", "xx40|1234yy"});
     lookup.CurrentStudentRow = 3;
@@ -189,7 +189,7 @@ TEST_F(LookupTest, BlocksAreTheRowTheRowAfterItAndARecord42AfterThatButNeverTheN
              {{kStudents[1], kStudents[0], kStudents[1]}, 1, {kStudents[1]}},    // a 42 on its own, too
              {{kStudents[0], kStudents[1], "43|x"}, 2, {kStudents[1], "43"}},
          }) {
-        LoadTable(Migration(c.records));
+        LoadTable(MigrationText("40", c.records));
         found.Clear();
         lookup.CurrentStudentRow = c.row;
         lookup.ExtractStudent();
@@ -204,7 +204,7 @@ TEST_F(LookupTest, BlocksAreTheRowTheRowAfterItAndARecord42AfterThatButNeverTheN
 // ---------------------------------------------------------------- runs
 
 TEST_F(LookupTest, ARunDeletesExtractedRowsAtItsEndAndSeesThemGoneBefore) {
-    LoadTable(Migration(kStudents));
+    LoadTable(MigrationText("40", kStudents));
     {
         StudentLookup::Run run(lookup);
         EXPECT_EQ(lookup.BatchFindCpf("11111111111", OpExtract), 3);  // the row that takes the block's place
@@ -396,7 +396,7 @@ protected:
 TEST_F(RunEquivalenceTest, BatchLookupsInARunMatchTheRowByRowRules) {
     for (int round = 0; round < 300; ++round) {
         const std::vector<std::string> records = RandomTable();
-        LoadTable(Migration(records));
+        LoadTable(MigrationText("40", records));
         found.Clear();
         RowByRow model(records);
         std::vector<std::pair<int, int>> results;  // (ours, the model's) per look-up
@@ -423,7 +423,7 @@ TEST_F(RunEquivalenceTest, WalksMatchTheRowByRowRules) {
         const int op = 1 + static_cast<int>(random() % 2);
         const bool byCpf = random() % 2;
         const std::string key = byCpf ? Pick({"11", "111", "12", "1"}) : Pick({"C1", "C11", "111", "1"});
-        LoadTable(Migration(records));
+        LoadTable(MigrationText("40", records));
         found.Clear();
         RowByRow model(records);
         if (byCpf) {

@@ -217,15 +217,16 @@ TEST_F(MetabaseTest, CleaningStopsOnDataItCannotUseAndChangesNothing) {
 
 TEST_F(MetabaseTest, CourseCodesOfTheCurrentEntryAreCheckedExceptTransfersAndAreaOfEntryCourses) {
     form.update.Areas.entries.push_back({"ABI", {"900"}, "901", 1200});
-    LoadTable(Migration({
-        Rec("41", {{4, "1"}}), Rec("42", {{2, "10"}, {4, "100"}}),               // right in the current entry
-        Rec("41", {{4, "2"}}), Rec("42", {{2, "20"}, {4, "100"}}),               // wrong
-        Rec("41", {{4, "3"}}), Rec("42", {{2, "30"}, {4, "100"}, {7, "5"}}),     // transfer: not checked
-        Rec("42", {{2, "30"}, {4, "300"}}),
-        Rec("41", {{4, "4"}}), Rec("42", {{2, "40"}, {4, "100"}}),               // area-of-entry code
-        Rec("41", {{4, "5"}}), Rec("42", {{2, "50"}, {4, "100"}}),               // empty code in the database
-        Rec("41", {{4, "6"}}), Rec("42", {{2, "60"}, {4, "100"}}),               // not in the database
-    }));
+    LoadTable(MigrationText(
+        "40", {
+                  Record("41", {{4, "1"}}), Record("42", {{2, "10"}, {4, "100"}}),  // right in the current entry
+                  Record("41", {{4, "2"}}), Record("42", {{2, "20"}, {4, "100"}}),  // wrong
+                  Record("41", {{4, "3"}}), Record("42", {{2, "30"}, {4, "100"}, {7, "5"}}),  // transfer: not checked
+                  Record("42", {{2, "30"}, {4, "300"}}), Record("41", {{4, "4"}}),
+                  Record("42", {{2, "40"}, {4, "100"}}),                            // area-of-entry code
+                  Record("41", {{4, "5"}}), Record("42", {{2, "50"}, {4, "100"}}),  // empty code in the database
+                  Record("41", {{4, "6"}}), Record("42", {{2, "60"}, {4, "100"}}),  // not in the database
+              }));
     LoadExport({
         "10,1,,C,Matriculado,2020,200,,,,X", "10,1,,C,Matriculado,2022, 100 ,,,,X",
         "20,2,,C,Matriculado,2022,200,,,,X", "30,3,,C,Matriculado,2022,999,,,,X",
@@ -250,19 +251,20 @@ TEST_F(MetabaseTest, CourseCodesOfTheCurrentEntryAreCheckedExceptTransfersAndAre
 class SituationUpdateTest : public MetabaseTest {
 protected:
     void SetUp() override {
-        LoadTable(Migration({
-            Rec("41", {{4, "111"}, {7, "0"}}),
-            Rec("42", {{2, "1"}, {7, "2"}, {13, "012022"}, {56, "3000"}, {57, "100"}}),
-            Rec("41", {{4, "222"}, {7, "1"}}),
-            Rec("42", {{2, "2"}, {7, "5"}, {13, "012019"}, {56, "3000"}, {57, "900"}}),
-            Rec("42", {{2, "2"}, {7, "2"}, {13, "012023"}, {56, "3000"}, {57, "200"}}),
-            Rec("41", {{4, "333"}, {7, "1"}}),
-            Rec("42", {{2, "3"}, {7, "6"}, {13, "012021"}, {56, "3000"}, {57, "300"}}),
-            Rec("41", {{4, "444"}, {7, "1"}}),
-            Rec("42", {{2, "4"}, {7, "2"}, {13, "012020"}, {56, "3000"}, {57, "400"}}),
-            Rec("41", {{4, "555"}, {7, "1"}}),
-            Rec("42", {{2, "5"}, {7, "2"}, {13, "012021"}, {56, "3000"}, {57, "3000"}}),
-        }));
+        LoadTable(
+            MigrationText("40", {
+                                    Record("41", {{4, "111"}, {7, "0"}}),
+                                    Record("42", {{2, "1"}, {7, "2"}, {13, "012022"}, {56, "3000"}, {57, "100"}}),
+                                    Record("41", {{4, "222"}, {7, "1"}}),
+                                    Record("42", {{2, "2"}, {7, "5"}, {13, "012019"}, {56, "3000"}, {57, "900"}}),
+                                    Record("42", {{2, "2"}, {7, "2"}, {13, "012023"}, {56, "3000"}, {57, "200"}}),
+                                    Record("41", {{4, "333"}, {7, "1"}}),
+                                    Record("42", {{2, "3"}, {7, "6"}, {13, "012021"}, {56, "3000"}, {57, "300"}}),
+                                    Record("41", {{4, "444"}, {7, "1"}}),
+                                    Record("42", {{2, "4"}, {7, "2"}, {13, "012020"}, {56, "3000"}, {57, "400"}}),
+                                    Record("41", {{4, "555"}, {7, "1"}}),
+                                    Record("42", {{2, "5"}, {7, "2"}, {13, "012021"}, {56, "3000"}, {57, "3000"}}),
+                                }));
         // As "Depurar" leaves it: the INEP situation in column 2.
         LoadExport({
             "S1,111,6,C,Formado,2022,,2500.9,3,Parda,X",  "S2,222,6,C,Formado,2023,,2500,1,Branca,X",
@@ -321,12 +323,13 @@ TEST_F(SituationUpdateTest, UnlinkedStudentsTakeTheLargerWorkloadWhateverTheirYe
 // ---------------------------------------------------------------- "Atualiza Cor/Raça"
 
 TEST_F(MetabaseTest, RaceCodesComeFromTheLastExportRowOfTheRa) {
-    LoadTable(Migration({
-        Rec("41", {{4, "1"}, {7, "0"}}), Rec("42", {{2, "10"}}),
-        Rec("41", {{4, "2"}, {7, "0"}}), Rec("42", {{2, "20"}}),   // not declared in the database either
-        Rec("41", {{4, "3"}, {7, "1"}}), Rec("42", {{2, "30"}}),   // declared already
-        Rec("41", {{4, "4"}, {7, "0"}}), Rec("42", {{2, "40"}}),   // not in the database
-    }));
+    LoadTable(MigrationText(
+        "40", {
+                  Record("41", {{4, "1"}, {7, "0"}}), Record("42", {{2, "10"}}), Record("41", {{4, "2"}, {7, "0"}}),
+                  Record("42", {{2, "20"}}),                                      // not declared in the database either
+                  Record("41", {{4, "3"}, {7, "1"}}), Record("42", {{2, "30"}}),  // declared already
+                  Record("41", {{4, "4"}, {7, "0"}}), Record("42", {{2, "40"}}),  // not in the database
+              }));
     LoadExport({"10,1,2,C,Matriculado,2022,,,2,Preta,X", "10,1,2,C,Matriculado,2023,,,3,Parda,X",
                 "20,2,2,C,Matriculado,2022,,,0,,X", "30,3,2,C,Matriculado,2022,,,4,Amarela,X"});
     meta.Button18Click();
@@ -340,15 +343,33 @@ TEST_F(MetabaseTest, RaceCodesComeFromTheLastExportRowOfTheRa) {
 
 TEST_F(MetabaseTest, TheNextCensusKeepsTheOpenLinksAndClearsTheYearlyFields) {
     const std::vector<std::string> file = {
-        Rec("41", {{3, "A"}}), Rec("42", {{2, "1"}, {7, "2"}, {8, "X"}, {24, "1"}, {30, "9"}, {40, "1"}, {47, "1"},
-                                          {55, "1"}, {58, ""}, {60, "7"}, {61, "8"}}),
-        Rec("41", {{3, "B"}}), Rec("42", {{2, "2"}, {7, "5"}}), Rec("42", {{2, "2"}, {7, "2"}, {58, "1"}}),
-        Rec("41", {{3, "C"}}), Rec("42", {{2, "3"}, {7, "6"}}),
-        Rec("41", {{3, "D"}}), Rec("42", {{2, "4"}, {7, "5"}}), Rec("42", {{2, "4"}, {7, "4"}}),
-        Rec("41", {{3, "E"}}), Rec("42", {{2, "5"}, {7, "6"}}), Rec("42", {{2, "5"}, {7, "2"}}),
-        Rec("41", {{3, "F"}}), Rec("42", {{2, "6"}, {7, "07"}}),
+        Record("41", {{3, "A"}}),
+        Record("42", {{2, "1"},
+                      {7, "2"},
+                      {8, "X"},
+                      {24, "1"},
+                      {30, "9"},
+                      {40, "1"},
+                      {47, "1"},
+                      {55, "1"},
+                      {58, ""},
+                      {60, "7"},
+                      {61, "8"}}),
+        Record("41", {{3, "B"}}),
+        Record("42", {{2, "2"}, {7, "5"}}),
+        Record("42", {{2, "2"}, {7, "2"}, {58, "1"}}),
+        Record("41", {{3, "C"}}),
+        Record("42", {{2, "3"}, {7, "6"}}),
+        Record("41", {{3, "D"}}),
+        Record("42", {{2, "4"}, {7, "5"}}),
+        Record("42", {{2, "4"}, {7, "4"}}),
+        Record("41", {{3, "E"}}),
+        Record("42", {{2, "5"}, {7, "6"}}),
+        Record("42", {{2, "5"}, {7, "2"}}),
+        Record("41", {{3, "F"}}),
+        Record("42", {{2, "6"}, {7, "07"}}),
     };
-    LoadTable(Migration(file));
+    LoadTable(MigrationText("40", file));
     ui.answers = {Answer::No};
     meta.BtDesatualizarClick();
     EXPECT_EQ(ui.shown.at(0).text, "Confirme que deseja modificar o arquivo de migração.\rIrá zerar vários campos");
@@ -372,8 +393,8 @@ TEST_F(MetabaseTest, TheNextCensusKeepsTheOpenLinksAndClearsTheYearlyFields) {
 }
 
 TEST_F(MetabaseTest, TheNextCensusRefusesASituationThatIsNotANumber) {
-    LoadTable(Migration({Rec("41", {{3, "A"}}), Rec("42", {{2, "9"}, {7, "x"}, {24, "1"}}),
-                         Rec("41", {{3, "B"}}), Rec("42", {{2, "8"}, {7, "6"}})}));
+    LoadTable(MigrationText("40", {Record("41", {{3, "A"}}), Record("42", {{2, "9"}, {7, "x"}, {24, "1"}}),
+                                   Record("41", {{3, "B"}}), Record("42", {{2, "8"}, {7, "6"}})}));
     ui.answers = {Answer::Yes};
     meta.BtDesatualizarClick();
     EXPECT_EQ(ui.LastText(), "A situação \"x\" do aluno de RA 9 não é um número. Corrigir!");

@@ -11,9 +11,9 @@ using quiralto::testing::Shown;
 
 constexpr const char* kExtractQuestion = "Esta operação altera o arquivo corrente.\rExtrair os dados?";
 
-std::string S41(const std::string& name, const std::string& cpf) { return Rec("41", {{3, name}, {4, cpf}}); }
+std::string S41(const std::string& name, const std::string& cpf) { return Record("41", {{3, name}, {4, cpf}}); }
 std::string S42(const std::string& ra, const std::string& course, const std::string& situation = "2") {
-    return Rec("42", {{2, ra}, {4, course}, {7, situation}});
+    return Record("42", {{2, ra}, {4, course}, {7, situation}});
 }
 
 // Rows: 1-2 ANA (course 500), 3-5 BIA (transfer from 500 to 600), 6-7 CAIO (500), 8-9 DANI (5001), 10-11 EVA (500).

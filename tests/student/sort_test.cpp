@@ -33,17 +33,17 @@ protected:
 
 // Four students: B has a second record 42 (internal transfer).
 std::string MixedFile() {
-    return Migration({
-        Rec("41", {{2, "300"}, {3, "A"}}),
-        Rec("42", {{2, "7"}, {4, "50"}, {13, "012024"}, {57, "900"}}),
-        Rec("41", {{2, "100"}, {3, "B"}}),
-        Rec("42", {{2, "9"}, {4, "40"}, {7, "5"}, {13, "022023"}, {57, "100"}}),
-        Rec("42", {{2, "9"}, {4, "70"}, {13, "012024"}, {57, "0"}}),
-        Rec("41", {{2, "200"}, {3, "C"}}),
-        Rec("42", {{2, "8"}, {4, "60"}, {13, "022022"}, {57, "2000"}}),
-        Rec("41", {{2, "400"}, {3, "D"}}),
-        Rec("42", {{2, "6"}, {4, "10"}, {13, "012023"}, {57, "500"}}),
-    });
+    return MigrationText("40", {
+                                   Record("41", {{2, "300"}, {3, "A"}}),
+                                   Record("42", {{2, "7"}, {4, "50"}, {13, "012024"}, {57, "900"}}),
+                                   Record("41", {{2, "100"}, {3, "B"}}),
+                                   Record("42", {{2, "9"}, {4, "40"}, {7, "5"}, {13, "022023"}, {57, "100"}}),
+                                   Record("42", {{2, "9"}, {4, "70"}, {13, "012024"}, {57, "0"}}),
+                                   Record("41", {{2, "200"}, {3, "C"}}),
+                                   Record("42", {{2, "8"}, {4, "60"}, {13, "022022"}, {57, "2000"}}),
+                                   Record("41", {{2, "400"}, {3, "D"}}),
+                                   Record("42", {{2, "6"}, {4, "10"}, {13, "012023"}, {57, "500"}}),
+                               });
 }
 
 TEST_F(SortTest, EachMenuItemOrdersTheBlocksByItsFieldAndKeepsEveryRecord) {
@@ -75,12 +75,16 @@ TEST_F(SortTest, EachMenuItemOrdersTheBlocksByItsFieldAndKeepsEveryRecord) {
 }
 
 TEST_F(SortTest, EntrySemesterSortsYearFirstAndLeavesTheFieldAsItWas) {
-    LoadTable(Migration({
-        Rec("41", {{3, "NEWER"}}), Rec("42", {{13, "012024"}}),
-        Rec("41", {{3, "OLDER"}}), Rec("42", {{13, "022023"}}),
-        Rec("41", {{3, "NONE"}}), Rec("42", {}),
-        Rec("41", {{3, "SHORT"}}), Rec("42", {{13, "12024"}}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      Record("41", {{3, "NEWER"}}),
+                                      Record("42", {{13, "012024"}}),
+                                      Record("41", {{3, "OLDER"}}),
+                                      Record("42", {{13, "022023"}}),
+                                      Record("41", {{3, "NONE"}}),
+                                      Record("42", {}),
+                                      Record("41", {{3, "SHORT"}}),
+                                      Record("42", {{13, "12024"}}),
+                                  }));
     form.sort.MenuItem5Click();
     // "12024" reads year first as "02412": 2412 comes before 202302.
     EXPECT_EQ(Fields("41", 3), (std::vector<std::string>{"NONE", "SHORT", "OLDER", "NEWER"}));
@@ -88,32 +92,39 @@ TEST_F(SortTest, EntrySemesterSortsYearFirstAndLeavesTheFieldAsItWas) {
 }
 
 TEST_F(SortTest, KeysThatAreNotThirtyTwoBitIntegersSortAsZeroAndEqualKeysKeepTheirOrder) {
-    LoadTable(Migration({
-        Rec("41", {{2, "5"}, {3, "FIVE"}}), Rec("42", {}),
-        Rec("41", {{2, "12345678901"}, {3, "LONG"}}), Rec("42", {}),
-        Rec("41", {{2, ""}, {3, "EMPTY"}}), Rec("42", {}),
-        Rec("41", {{2, "-3"}, {3, "NEGATIVE"}}), Rec("42", {}),
-        Rec("41", {{2, "X1"}, {3, "TEXT"}}), Rec("42", {}),
-        Rec("41", {{2, "0"}, {3, "ZERO"}}), Rec("42", {}),
-        Rec("41", {{2, "2147483647"}, {3, "MAX"}}), Rec("42", {}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      Record("41", {{2, "5"}, {3, "FIVE"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, "12345678901"}, {3, "LONG"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, ""}, {3, "EMPTY"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, "-3"}, {3, "NEGATIVE"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, "X1"}, {3, "TEXT"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, "0"}, {3, "ZERO"}}),
+                                      Record("42", {}),
+                                      Record("41", {{2, "2147483647"}, {3, "MAX"}}),
+                                      Record("42", {}),
+                                  }));
     form.sort.MenuItem4Click();
     EXPECT_EQ(Fields("41", 3),
               (std::vector<std::string>{"NEGATIVE", "LONG", "EMPTY", "TEXT", "ZERO", "FIVE", "MAX"}));
 }
 
 TEST_F(SortTest, RowsOutsideTheTwoRecordShapeAreNeitherLostNorRepeated) {
-    LoadTable(Migration({
-        Rec("42", {{2, "ORPHAN"}, {4, "99"}}),  // before any student: stays first
-        Rec("41", {{3, "THREE"}}),
-        Rec("42", {{4, "30"}}),
-        Rec("42", {{4, "31"}}),
-        Rec("42", {{4, "32"}}),
-        "XX|stray",  // travels with the block above it
-        Rec("41", {{3, "LONE"}}),  // no record 42: keyed by the next record 41
-        Rec("41", {{3, "ONE"}}),
-        Rec("42", {{4, "20"}}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      Record("42", {{2, "ORPHAN"}, {4, "99"}}),  // before any student: stays first
+                                      Record("41", {{3, "THREE"}}),
+                                      Record("42", {{4, "30"}}),
+                                      Record("42", {{4, "31"}}),
+                                      Record("42", {{4, "32"}}),
+                                      "XX|stray",                   // travels with the block above it
+                                      Record("41", {{3, "LONE"}}),  // no record 42: keyed by the next record 41
+                                      Record("41", {{3, "ONE"}}),
+                                      Record("42", {{4, "20"}}),
+                                  }));
     const std::vector<std::string> before = SortedLines();
     form.sort.MenuItem2Click();
     EXPECT_EQ(SortedLines(), before);

@@ -31,10 +31,10 @@ int ThisYear() {
 
 // Two students, each a record 41 and one record 42, every line ended by CR LF.
 std::string TwoStudents() {
-    return "40|1234\r\n" + Rec("41", {{2, "111"}, {3, "ANA SILVA"}, {4, "12345678901"}}) + "\r\n" +
-           Rec("42", {{2, "RA1"}, {4, "1001"}, {6, "3"}, {7, "2"}}) + "\r\n" +
-           Rec("41", {{2, "222"}, {3, "BRUNO COSTA"}, {4, "98765432100"}}) + "\r\n" +
-           Rec("42", {{2, "RA2"}, {4, "1002"}, {7, "2"}}) + "\r\n";
+    return "40|1234\r\n" + Record("41", {{2, "111"}, {3, "ANA SILVA"}, {4, "12345678901"}}) + "\r\n" +
+           Record("42", {{2, "RA1"}, {4, "1001"}, {6, "3"}, {7, "2"}}) + "\r\n" +
+           Record("41", {{2, "222"}, {3, "BRUNO COSTA"}, {4, "98765432100"}}) + "\r\n" +
+           Record("42", {{2, "RA2"}, {4, "1002"}, {7, "2"}}) + "\r\n";
 }
 
 class StudentFormTest : public StudentFixture {
@@ -238,7 +238,7 @@ TEST_P(UnsavedOpenTest, UnsavedTableIsSavedOrGivenUpBeforeAnotherFileReplacesIt)
     form.FoundMemoSaved = false;
     ui.answers = {c.answer, Answer::No};  // the second: the found records' question after a save
     if (c.saveChosen) ui.saveFiles = {home.File("Migracao/salvo.txt")};
-    OfferFile("outro.txt", "40|1234\r\n" + Rec("41", {{3, "CARLA"}}) + "\r\n" + Rec("42", {{7, "2"}}) + "\r\n");
+    OfferFile("outro.txt", "40|1234\r\n" + Record("41", {{3, "CARLA"}}) + "\r\n" + Record("42", {{7, "2"}}) + "\r\n");
     form.BtLerArqExportClick();
 
     EXPECT_EQ(ui.shown[0].text, "Tem dados de migração não salvos, deseja salvar?");
@@ -263,7 +263,7 @@ TEST_F(StudentFormTest, OpeningAnotherFileLeavesNoStudentOfTheOldOneOnShow) {
     form.detail.sgAlunoAtualSelectCell(1, 3);
     ASSERT_EQ(form.lookup.CurrentStudentRow, 3);
     // Not a student block at the top: nothing of the new file can be shown.
-    OfferFile("outro.txt", "40|1234\r\n" + Rec("42", {{2, "RA9"}}) + "\r\n" + Rec("41", {{3, "CARLA"}}) + "\r\n");
+    OfferFile("outro.txt", "40|1234\r\n" + Record("42", {{2, "RA9"}}) + "\r\n" + Record("41", {{3, "CARLA"}}) + "\r\n");
     form.BtLerArqExportClick();
     EXPECT_EQ(form.CurrentFileName, "outro.txt");
     EXPECT_EQ(form.detail.sgParte1.Cell(2, 3), "");

@@ -11,24 +11,25 @@ protected:
 };
 
 TEST_F(SummaryTest, SummaryOfASmallFileLineByLine) {
-    LoadTable(Migration({
-        Rec("41", {{2, "I1"}, {7, "0"}}),
-        // Enrolled, entered 012024 through PARFOR, distance learning, extension grant, social support.
-        Rec("42", {{2, "RA1"}, {5, "POLO"}, {7, "2"}, {10, "1"}, {13, "012024"}, {40, "1"}, {51, "1"}}),
-        Rec("41", {{2, "I2"}, {7, "5"}}),
-        // Suspended, entered 022024 (the year only has to occur), national mobility, research grant.
-        Rec("42", {{2, "RA2"}, {7, "3"}, {13, "022024"}, {25, "1"}, {49, "1"}}),
-        Rec("41", {{2, "I3"}, {7, "6"}}),
-        // Internal transfer, then graduated in the new course with an internship grant.
-        Rec("42", {{2, "RA3"}, {7, "5"}, {13, "012023"}, {25, "2"}, {53, "1"}}),
-        Rec("42", {{2, "RA3"}, {7, "6"}, {10, "1"}, {13, "022023"}, {55, "1"}}),
-        Rec("41", {{2, "I4"}, {7, ""}}),
-        // Unlinked; a situation that is no number counts nowhere.
-        Rec("42", {{2, "RA4"}, {7, "4"}, {40, "2"}}),
-        Rec("42", {{2, "RA5"}, {7, "x"}}),
-        Rec("41", {{2, "I5"}, {7, "0"}}),
-        Rec("42", {{2, "RA6"}, {7, "7"}}),
-    }));
+    LoadTable(MigrationText(
+        "40", {
+                  Record("41", {{2, "I1"}, {7, "0"}}),
+                  // Enrolled, entered 012024 through PARFOR, distance learning, extension grant, social support.
+                  Record("42", {{2, "RA1"}, {5, "POLO"}, {7, "2"}, {10, "1"}, {13, "012024"}, {40, "1"}, {51, "1"}}),
+                  Record("41", {{2, "I2"}, {7, "5"}}),
+                  // Suspended, entered 022024 (the year only has to occur), national mobility, research grant.
+                  Record("42", {{2, "RA2"}, {7, "3"}, {13, "022024"}, {25, "1"}, {49, "1"}}),
+                  Record("41", {{2, "I3"}, {7, "6"}}),
+                  // Internal transfer, then graduated in the new course with an internship grant.
+                  Record("42", {{2, "RA3"}, {7, "5"}, {13, "012023"}, {25, "2"}, {53, "1"}}),
+                  Record("42", {{2, "RA3"}, {7, "6"}, {10, "1"}, {13, "022023"}, {55, "1"}}),
+                  Record("41", {{2, "I4"}, {7, ""}}),
+                  // Unlinked; a situation that is no number counts nowhere.
+                  Record("42", {{2, "RA4"}, {7, "4"}, {40, "2"}}),
+                  Record("42", {{2, "RA5"}, {7, "x"}}),
+                  Record("41", {{2, "I5"}, {7, "0"}}),
+                  Record("42", {{2, "RA6"}, {7, "7"}}),
+              }));
     form.RefreshSummary();
     EXPECT_EQ(Memo(), (std::vector<std::string>{
                           "2 – Cursando: 1",
@@ -79,12 +80,16 @@ TEST_F(SummaryTest, AFileOfOnlyItsHeaderGivesZerosAndNoFileLeavesTheMemo) {
 }
 
 TEST_F(SummaryTest, UndeclaredRaceListsTheRasOfRaces0And6AndEmpty) {
-    LoadTable(Migration({
-        Rec("41", {{7, "0"}}), Rec("42", {{2, "RA0"}}),
-        Rec("41", {{7, "6"}}), Rec("42", {{2, "RA6"}}),
-        Rec("41", {{7, "1"}}), Rec("42", {{2, "RA1"}}),
-        Rec("41", {{7, ""}}),  Rec("42", {{2, "RAVAZIO"}}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      Record("41", {{7, "0"}}),
+                                      Record("42", {{2, "RA0"}}),
+                                      Record("41", {{7, "6"}}),
+                                      Record("42", {{2, "RA6"}}),
+                                      Record("41", {{7, "1"}}),
+                                      Record("42", {{2, "RA1"}}),
+                                      Record("41", {{7, ""}}),
+                                      Record("42", {{2, "RAVAZIO"}}),
+                                  }));
     form.summary.BtCorRacaClick();
     EXPECT_EQ(Memo(), (std::vector<std::string>{"RA0", "RA6", "RAVAZIO"}));
     EXPECT_EQ(ui.LastText(), "Total de não declarados :3");
@@ -95,8 +100,8 @@ TEST_F(SummaryTest, UndeclaredRaceListsTheRasOfRaces0And6AndEmpty) {
 }
 
 TEST_F(SummaryTest, ReserveOfVacanciesCountsFieldsNeitherEmptyNorZero) {
-    LoadTable(Migration({Rec("41", {{60, "1"}}), Rec("42", {{60, "1"}, {61, "0"}, {72, "3"}}),
-                         Rec("42", {{60, "2"}, {65, " "}})}));
+    LoadTable(MigrationText("40", {Record("41", {{60, "1"}}), Record("42", {{60, "1"}, {61, "0"}, {72, "3"}}),
+                                   Record("42", {{60, "2"}, {65, " "}})}));
     form.summary.Button8Click();
     ASSERT_EQ(Memo().size(), 13u);
     EXPECT_EQ(Memo().front(), "Campo 60: 2");
@@ -104,7 +109,7 @@ TEST_F(SummaryTest, ReserveOfVacanciesCountsFieldsNeitherEmptyNorZero) {
     EXPECT_EQ(Memo()[5], "Campo 65: 1");
     EXPECT_EQ(Memo().back(), "Campo 72: 1");
 
-    LoadTable("40|1234\r\n" + Rec("41", {}) + "\r\n");
+    LoadTable("40|1234\r\n" + Record("41", {}) + "\r\n");
     form.summary.Button8Click();
     EXPECT_EQ(Memo().size(), 13u);
     EXPECT_EQ(Memo()[12], "Campo 72: 0");

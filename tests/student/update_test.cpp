@@ -46,12 +46,12 @@ protected:
 
 TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
     const std::vector<std::string> students = {
-        Rec("41", {{2, "I1"}, {7, "0"}, {9, "SP"}}),
-        Rec("42", {{2, "RA1"}, {7, "2"}, {9, "0"}, {56, "3000"}, {57, "1000"}}),
-        Rec("41", {{2, "I2"}, {7, "1"}, {9, "RJ"}}),
-        Rec("42", {{2, "RA2"}, {7, "3"}, {9, "0"}, {56, "3000"}, {57, "3000"}}),
-        Rec("41", {{2, "I3"}, {7, "0"}, {9, "MG"}}),
-        Rec("42", {{2, "RA3"}, {7, "2"}, {9, "0"}, {56, ""}, {57, ""}}),
+        Record("41", {{2, "I1"}, {7, "0"}, {9, "SP"}}),
+        Record("42", {{2, "RA1"}, {7, "2"}, {9, "0"}, {56, "3000"}, {57, "1000"}}),
+        Record("41", {{2, "I2"}, {7, "1"}, {9, "RJ"}}),
+        Record("42", {{2, "RA2"}, {7, "3"}, {9, "0"}, {56, "3000"}, {57, "3000"}}),
+        Record("41", {{2, "I3"}, {7, "0"}, {9, "MG"}}),
+        Record("42", {{2, "RA3"}, {7, "2"}, {9, "0"}, {56, ""}, {57, ""}}),
     };
     const struct {
         const char* type;
@@ -74,7 +74,7 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
          "Alunos com CH cumprida maoior que a do curso: \rRA1\rRA3\r"},
     };
     for (const auto& c : cases) {
-        LoadTable(Migration(students));
+        LoadTable(MigrationText("40", students));
         ui.Clear();
         tab.EdRegistro.Set(c.type);
         tab.EdCampo.Set(c.field);
@@ -100,7 +100,7 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
 }
 
 TEST_F(UpdateTest, FieldUpdateWithABadFieldOrWithoutYesChangesNothing) {
-    const std::string text = Migration({Rec("41", {{7, "0"}}), Rec("42", {{7, "2"}})});
+    const std::string text = MigrationText("40", {Record("41", {{7, "0"}}), Record("42", {{7, "2"}})});
     for (const char* field : {"x", "0", "500", ""}) {
         LoadTable(text);
         ui.Clear();
@@ -179,7 +179,7 @@ TEST_F(UpdateTest, SideRulesOfTheCourseFields) {
                 if (fk == k) v = fv;
             record42 += "|" + v;
         }
-        LoadTable(Migration({Rec("41", {{4, kValidCpf}}), record42}));
+        LoadTable(MigrationText("40", {Record("41", {{4, kValidCpf}}), record42}));
         SetList({{"A1", c.value}});
         UpdateCourseField(c.choice);
         Fields after;
@@ -189,12 +189,16 @@ TEST_F(UpdateTest, SideRulesOfTheCourseFields) {
 }
 
 TEST_F(UpdateTest, GroupUpdateMarksEachListRowAndReportsWhatItDid) {
-    LoadTable(Migration({
-        Rec("41", {{2, "I1"}, {4, "11111111111"}}), Rec("42", {{2, "A1"}, {7, "2"}}),
-        // An internal transfer: the course data go to the second record 42.
-        Rec("41", {{2, "I2"}, {4, "22222222222"}}), Rec("42", {{2, "B1"}, {7, "5"}}), Rec("42", {{2, "B1"}, {7, "2"}}),
-        Rec("41", {{2, "I3"}, {4, "33333333333"}}), Rec("42", {{2, "C1"}, {7, "3"}}),
-    }));
+    LoadTable(MigrationText("40", {
+                                      Record("41", {{2, "I1"}, {4, "11111111111"}}),
+                                      Record("42", {{2, "A1"}, {7, "2"}}),
+                                      // An internal transfer: the course data go to the second record 42.
+                                      Record("41", {{2, "I2"}, {4, "22222222222"}}),
+                                      Record("42", {{2, "B1"}, {7, "5"}}),
+                                      Record("42", {{2, "B1"}, {7, "2"}}),
+                                      Record("41", {{2, "I3"}, {4, "33333333333"}}),
+                                      Record("42", {{2, "C1"}, {7, "3"}}),
+                                  }));
     SetList({{"a1", "4"}, {"B1", "3"}, {"X9", "2"}, {"C1", " 3"}});
     UpdateCourseField(1);
 
@@ -226,7 +230,7 @@ TEST_F(UpdateTest, GroupUpdateMarksEachListRowAndReportsWhatItDid) {
 }
 
 TEST_F(UpdateTest, NothingUpdatedSaysSoAndLeavesTheFlags) {
-    LoadTable(Migration({Rec("41", {{4, kValidCpf}}), Rec("42", {{2, "A1"}, {7, "2"}})}));
+    LoadTable(MigrationText("40", {Record("41", {{4, kValidCpf}}), Record("42", {{2, "A1"}, {7, "2"}})}));
     SetList({{"A1", "2"}});
     UpdateCourseField(1);
     EXPECT_EQ(ui.LastText(), "Nenhum registro foi corrigido! Certifique o arquivo de migração carregado!");
@@ -237,14 +241,17 @@ TEST_F(UpdateTest, NothingUpdatedSaysSoAndLeavesTheFlags) {
 }
 
 TEST_F(UpdateTest, PersonalUpdateByCpfWritesOnlyTheRecord41OfTheExactCpf) {
-    LoadTable(Migration({
-        Rec("41", {{2, "I1"}, {4, kValidCpf}, {7, "0"}}), Rec("42", {{2, "1234567"}, {7, "2"}}),
-        // A course code and a longer CPF that contain the key are no match.
-        Rec("41", {{2, "I2"}, {4, "9" + std::string(kValidCpf)}, {7, "0"}}),
-        Rec("42", {{2, "R2"}, {4, kValidCpf}, {7, "2"}}),
-        // The same CPF twice: the last student is the one updated, as a walk over the table leaves it.
-        Rec("41", {{2, "I3"}, {4, " " + std::string(kValidCpf)}, {7, "0"}}), Rec("42", {{2, "R3"}, {7, "2"}}),
-    }));
+    LoadTable(MigrationText(
+        "40", {
+                  Record("41", {{2, "I1"}, {4, kValidCpf}, {7, "0"}}),
+                  Record("42", {{2, "1234567"}, {7, "2"}}),
+                  // A course code and a longer CPF that contain the key are no match.
+                  Record("41", {{2, "I2"}, {4, "9" + std::string(kValidCpf)}, {7, "0"}}),
+                  Record("42", {{2, "R2"}, {4, kValidCpf}, {7, "2"}}),
+                  // The same CPF twice: the last student is the one updated, as a walk over the table leaves it.
+                  Record("41", {{2, "I3"}, {4, " " + std::string(kValidCpf)}, {7, "0"}}),
+                  Record("42", {{2, "R3"}, {7, "2"}}),
+              }));
     SetList({{"529.982.247-25", "6"}, {"1234567", "3"}});
     tab.CBDadosPessoais.Set(0);
     tab.CBDadosPessoaisText.Set(kPersonalFieldChoices[0]);
@@ -262,8 +269,9 @@ TEST_F(UpdateTest, PersonalUpdateByCpfWritesOnlyTheRecord41OfTheExactCpf) {
 }
 
 TEST_F(UpdateTest, TheSearchOperationCopiesButNeverExtracts) {
-    const std::string text = Migration({Rec("41", {{2, "I1"}, {4, kValidCpf}}), Rec("42", {{2, "A1"}, {7, "2"}}),
-                                        Rec("41", {{2, "I2"}, {4, "11111111111"}}), Rec("42", {{2, "B1"}, {7, "2"}})});
+    const std::string text =
+        MigrationText("40", {Record("41", {{2, "I1"}, {4, kValidCpf}}), Record("42", {{2, "A1"}, {7, "2"}}),
+                             Record("41", {{2, "I2"}, {4, "11111111111"}}), Record("42", {{2, "B1"}, {7, "2"}})});
     for (int operation : {OpCopy, OpExtract}) {
         LoadTable(text);
         form.search.MmExtracao.Clear();
@@ -281,9 +289,9 @@ TEST_F(UpdateTest, TheSearchOperationCopiesButNeverExtracts) {
 }
 
 TEST_F(UpdateTest, AnRaFoundInASecondRecord42UpdatesItsOwnStudent) {
-    LoadTable(Migration({Rec("41", {{2, "I1"}, {7, "0"}}), Rec("42", {{2, "OLD"}, {7, "5"}}),
-                         Rec("42", {{2, "NEW"}, {7, "2"}}), Rec("41", {{2, "I2"}, {7, "0"}}),
-                         Rec("42", {{2, "Z"}, {7, "2"}})}));
+    LoadTable(MigrationText("40", {Record("41", {{2, "I1"}, {7, "0"}}), Record("42", {{2, "OLD"}, {7, "5"}}),
+                                   Record("42", {{2, "NEW"}, {7, "2"}}), Record("41", {{2, "I2"}, {7, "0"}}),
+                                   Record("42", {{2, "Z"}, {7, "2"}})}));
     SetList({{"NEW", "3"}});
     tab.CBDadosPessoais.Set(0);
     tab.CBDadosPessoaisText.Set(kPersonalFieldChoices[0]);
@@ -308,7 +316,7 @@ TEST_F(UpdateTest, ChoosingAFieldEnablesItsButtonAndEmptyKeysOrValuesStopTheUpda
     tab.BtAtualizarPessoaisClick();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Escolha na lista o campo a atualizar."});
 
-    LoadTable(Migration({Rec("41", {{4, kValidCpf}}), Rec("42", {{2, "A1"}, {7, "2"}})}));
+    LoadTable(MigrationText("40", {Record("41", {{4, kValidCpf}}), Record("42", {{2, "A1"}, {7, "2"}})}));
     ui.Clear();
     SetList({{"A1", "4"}, {"B1", "  "}});
     UpdateCourseField(1);
@@ -398,17 +406,19 @@ TEST_F(UpdateTest, AreaOfEntryEntrantsBelowTheWorkloadMoveToTheSpecificCourse) {
     tab.Areas.entries = {entry, {"Alunos ABI - Y", {"2009"}, "3002", 1200}};
     const auto student = [](const char* ra, const char* course, const char* entryCode, const char* workload,
                             const char* remaining = "") {
-        return Rec("42", {{2, ra}, {4, course}, {10, "1"}, {11, "1"}, {13, entryCode}, {22, remaining}, {57, workload}});
+        return Record("42",
+                      {{2, ra}, {4, course}, {10, "1"}, {11, "1"}, {13, entryCode}, {22, remaining}, {57, workload}});
     };
-    LoadTable(Migration({
-        Rec("41", {}), student("R1", "2001", "012024", "800"),
-        Rec("41", {}), student("R2", "2002", "012024", "abc"),   // no number: 0 hours
-        Rec("41", {}), student("R3", "2001", "012024", "1200"),  // not below the threshold
-        Rec("41", {}), student("R4", "2001", "022024", "0"),     // second semester
-        Rec("41", {}), student("R5", "2001", "012024", "0", "1"),  // remaining vacancies
-        Rec("41", {}), student("R6", "2003", "012024", "0"),     // another course
-        Rec("41", {}), student("R7", "3001", "012023", "0"),     // already in the specific course
-    }));
+    LoadTable(MigrationText(
+        "40", {
+                  Record("41", {}), student("R1", "2001", "012024", "800"), Record("41", {}),
+                  student("R2", "2002", "012024", "abc"),                       // no number: 0 hours
+                  Record("41", {}), student("R3", "2001", "012024", "1200"),    // not below the threshold
+                  Record("41", {}), student("R4", "2001", "022024", "0"),       // second semester
+                  Record("41", {}), student("R5", "2001", "012024", "0", "1"),  // remaining vacancies
+                  Record("41", {}), student("R6", "2003", "012024", "0"),       // another course
+                  Record("41", {}), student("R7", "3001", "012023", "0"),       // already in the specific course
+              }));
     tab.BtABIClick(entry);
     ASSERT_FALSE(ui.shown.empty());
     EXPECT_EQ(ui.shown.front().text, "R1\r\nR2\r\n");

@@ -15,40 +15,26 @@
 #include "common/qt/qt_ui_port.h"
 #include "student/qt/detail_page.h"
 #include "student/qt/student_window.h"
-#include "tests/support/scripted_ui.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/module_fixture.h"
 
 namespace quiralto::student::testing {
 namespace {
 
-using quiralto::testing::ScriptedUi;
+using quiralto::testing::MigrationText;
+using quiralto::testing::Record;
 using quiralto::testing::TempFolder;
-
-// A record of the current layout's width (23 fields for 41, 73 for 42) with the given fields set.
-std::string Rec(const std::string& type, std::initializer_list<std::pair<int, std::string>> fields) {
-    std::vector<std::string> f(type == "41" ? 23 : 73);
-    f[0] = type;
-    for (const auto& [k, v] : fields) f[static_cast<std::size_t>(k - 1)] = v;
-    std::string line = f[0];
-    for (std::size_t i = 1; i < f.size(); ++i) line += "|" + f[i];
-    return line;
-}
 
 QString Text(const QAbstractItemModel* model, int row, int col) { return model->index(row, col).data().toString(); }
 
-class StudentWindowTest : public ::testing::Test {
+class StudentWindowTest : public quiralto::testing::ModuleTest {
 protected:
-    TempFolder home;
-    FixedFolders folders{home.File("Documentos"), QUIRALTO_DATA_SOURCE_DIR, home.File("local"), home.File("bin")};
-    ScriptedUi ui;
-
-    StudentWindowTest() { home.Write("Documentos/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n"); }
+    StudentWindowTest() { WriteSettings(); }
 
     // Shows the window and opens a two-student file through its button.
     void ShowAndOpen(StudentWindow& window, const std::string& secondName = "BRUNO COSTA") {
-        const std::string file = "40|1234\r\n" + Rec("41", {{3, "ANA SILVA"}}) + "\r\n" + Rec("42", {{2, "RA1"}}) +
-                                 "\r\n" + Rec("41", {{3, secondName}, {4, "98765432100"}}) + "\r\n" +
-                                 Rec("42", {{2, "RA2"}, {7, "2"}}) + "\r\n";
+        const std::string file = MigrationText(
+            "40", {Record("41", {{3, "ANA SILVA"}}), Record("42", {{2, "RA1"}}),
+                   Record("41", {{3, secondName}, {4, "98765432100"}}), Record("42", {{2, "RA2"}, {7, "2"}})});
         ui.openFiles.push_back(home.Write("alunos.txt", file));
         window.show();
         QApplication::processEvents();

@@ -1,7 +1,4 @@
-#include "courses.hpp"
-
-#include "csv.hpp"
-#include "random.hpp"
+#include "tools/sample/courses.h"
 
 #include <algorithm>
 #include <array>
@@ -13,6 +10,9 @@
 #include <sstream>
 #include <string_view>
 #include <unordered_set>
+
+#include "tools/sample/csv.h"
+#include "tools/sample/random.h"
 
 namespace quiralto::sample {
 
@@ -90,17 +90,12 @@ constexpr std::string_view distanceModality = "EAD";
 constexpr std::string_view active = "Em atividade";
 constexpr std::string_view extinctSituation = "Extinto";
 
-std::string_view degreeText(Degree degree)
-{
+std::string_view degreeText(Degree degree) {
     switch (degree) {
-    case Degree::Bachelor:
-        return "Bacharelado";
-    case Degree::Licentiate:
-        return "Licenciatura";
-    case Degree::Technologist:
-        return "Tecnológico";
-    case Degree::AreaOfEntry:
-        return "Área Básica de Ingresso (ABI)";
+        case Degree::Bachelor: return "Bacharelado";
+        case Degree::Licentiate: return "Licenciatura";
+        case Degree::Technologist: return "Tecnológico";
+        case Degree::AreaOfEntry: return "Área Básica de Ingresso (ABI)";
     }
     return {};
 }
@@ -108,23 +103,19 @@ std::string_view degreeText(Degree degree)
 int shiftCount(unsigned shifts) { return std::popcount(shifts); }
 
 // Older courses carry the shorter codes of the early e-MEC years.
-std::string uniqueCode(Random& random, std::unordered_set<std::string>& used)
-{
+std::string uniqueCode(Random& random, std::unordered_set<std::string>& used) {
     for (;;) {
         const int digits = choose<int>(random, {{5, 25}, {6, 35}, {7, 40}});
         const std::uint32_t low = digits == 5 ? 10'000 : digits == 6 ? 100'000 : 1'000'000;
         auto code = std::to_string(low + random.below(low * 9));
-        if (used.insert(code).second)
-            return code;
+        if (used.insert(code).second) return code;
     }
 }
 
-void setIndicators(Course& course, Random& random, int censusYear)
-{
+void setIndicators(Course& course, Random& random, int censusYear) {
     // Area-of-entry courses are not assessed; few technologist ones were.
     const bool assessed = !course.areaOfEntry && random.percent(course.degree == "Tecnológico" ? 40 : 85);
-    if (!assessed)
-        return;
+    if (!assessed) return;
     const int year = censusYear - random.between(1, 3);
     const int enade = choose<int>(random, {{1, 3}, {2, 12}, {3, 42}, {4, 33}, {5, 10}});
     course.enade = std::to_string(enade);
@@ -136,9 +127,8 @@ void setIndicators(Course& course, Random& random, int censusYear)
     }
 }
 
-Course makeCourse(const CatalogEntry& entry, Random& random, const Places& places, std::size_t round,
-                  std::string code, int censusYear)
-{
+Course makeCourse(const CatalogEntry& entry, Random& random, const Places& places, std::size_t round, std::string code,
+                  int censusYear) {
     Course course;
     course.code = std::move(code);
     course.degree = degreeText(entry.degree);
@@ -162,45 +152,37 @@ Course makeCourse(const CatalogEntry& entry, Random& random, const Places& place
     course.shifts = course.distance ? 0u : entry.shifts;
     course.workloadHours = entry.workloadHours;
     course.durationYears = entry.durationYears;
-    course.yearlySeats = course.distance ? random.between(10, 50) * 10
-                                         : random.between(3, 10) * 10 * shiftCount(course.shifts);
+    course.yearlySeats =
+        course.distance ? random.between(10, 50) * 10 : random.between(3, 10) * 10 * shiftCount(course.shifts);
     course.authorizedSeats = std::to_string(course.yearlySeats);
     setIndicators(course, random, censusYear);
     return course;
 }
 
-std::string upper(std::string text)
-{
+std::string upper(std::string text) {
     for (auto& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return text;
 }
 
-std::string trimmed(std::string_view text)
-{
+std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
+    if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t");
     return std::string(text.substr(first, last - first + 1));
 }
 
-std::string column(const std::vector<std::string>& row, std::size_t index)
-{
+std::string column(const std::vector<std::string>& row, std::size_t index) {
     return index < row.size() ? row[index] : std::string{};
 }
 
-std::uint64_t codeHash(std::string_view code)
-{
-    std::uint64_t hash = 1469598103934665603ULL; // FNV-1a
-    for (const char c : code)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
+std::uint64_t codeHash(std::string_view code) {
+    std::uint64_t hash = 1469598103934665603ULL;  // FNV-1a
+    for (const char c : code) hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     return hash;
 }
 
-Course courseFromRow(const std::vector<std::string>& row, std::uint64_t seed)
-{
+Course courseFromRow(const std::vector<std::string>& row, std::uint64_t seed) {
     Course course;
     course.code = trimmed(column(row, 0));
     course.degree = column(row, 1);
@@ -214,13 +196,12 @@ Course courseFromRow(const std::vector<std::string>& row, std::uint64_t seed)
     course.enade = column(row, 9);
     course.enadeYear = column(row, 10);
 
-    course.distance = course.modality.find("EAD") != std::string::npos
-                      || course.modality.find("Distância") != std::string::npos;
+    course.distance =
+        course.modality.find("EAD") != std::string::npos || course.modality.find("Distância") != std::string::npos;
     course.licentiate = upper(course.degree).find("LICENCIATURA") != std::string::npos;
     course.areaOfEntry = course.name.find("ABI ") != std::string::npos;
-    course.extinct = std::any_of(row.begin(), row.end(), [](const std::string& cell) {
-        return trimmed(cell) == extinctSituation;
-    });
+    course.extinct =
+        std::any_of(row.begin(), row.end(), [](const std::string& cell) { return trimmed(cell) == extinctSituation; });
 
     // What the list does not say is made up, the same way for a code
     // every time the same seed is used.
@@ -236,10 +217,9 @@ Course courseFromRow(const std::vector<std::string>& row, std::uint64_t seed)
     return course;
 }
 
-} // namespace
+}  // namespace
 
-CourseList generateCourses(std::uint64_t seed, int censusYear, std::size_t count, const Places& places)
-{
+CourseList generateCourses(std::uint64_t seed, int censusYear, std::size_t count, const Places& places) {
     Random random(seed, Stream::Courses);
     std::unordered_set<std::string> usedCodes;
     std::array<std::size_t, catalog.size()> order{};
@@ -261,33 +241,29 @@ CourseList generateCourses(std::uint64_t seed, int censusYear, std::size_t count
     return courses;
 }
 
-CourseList readCourseList(const std::filesystem::path& file, std::uint64_t seed)
-{
+CourseList readCourseList(const std::filesystem::path& file, std::uint64_t seed) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
-        throw SampleError("não foi possível ler a lista de cursos " + file.string() + ": "
-                          + describeSystemError(errno));
+        throw SampleError("não foi possível ler a lista de cursos " + file.string() + ": " +
+                          describeSystemError(errno));
     std::ostringstream text;
     text << in.rdbuf();
     const auto rows = parseDelimited(text.str(), ',');
     CourseList courses;
-    for (std::size_t r = 1; r < rows.size(); ++r) { // row 0 holds the titles
+    for (std::size_t r = 1; r < rows.size(); ++r) {  // row 0 holds the titles
         auto course = courseFromRow(rows[r], seed);
-        if (!course.code.empty())
-            courses.push_back(std::move(course));
+        if (!course.code.empty()) courses.push_back(std::move(course));
     }
-    if (courses.empty())
-        throw SampleError("a lista de cursos " + file.string() + " não tem nenhum curso");
+    if (courses.empty()) throw SampleError("a lista de cursos " + file.string() + " não tem nenhum curso");
     return courses;
 }
 
-void writeCourseList(OutputFile& out, const CourseList& courses)
-{
-    out.writeLine(csvLine({"Código", "Grau", "Modalidade", "Curso", "Município", "Situação", "Vagas Autorizadas",
-                           "CPC", "Ano", "Enade", "Ano"}));
+void writeCourseList(OutputFile& out, const CourseList& courses) {
+    out.writeLine(csvLine({"Código", "Grau", "Modalidade", "Curso", "Município", "Situação", "Vagas Autorizadas", "CPC",
+                           "Ano", "Enade", "Ano"}));
     for (const auto& c : courses)
-        out.writeLine(csvLine({c.code, c.degree, c.modality, c.name, c.place, c.situation, c.authorizedSeats,
-                               c.cpc, c.cpcYear, c.enade, c.enadeYear}));
+        out.writeLine(csvLine({c.code, c.degree, c.modality, c.name, c.place, c.situation, c.authorizedSeats, c.cpc,
+                               c.cpcYear, c.enade, c.enadeYear}));
 }
 
-} // namespace quiralto::sample
+}  // namespace quiralto::sample

@@ -1,4 +1,4 @@
-#include "options.hpp"
+#include "tools/sample/options.h"
 
 #include <charconv>
 #include <limits>
@@ -18,39 +18,30 @@ struct KindInfo {
 // their count; a course list beyond some thousands is no longer plausible
 // and would run out of short e-MEC codes.
 constexpr KindInfo kinds[] = {
-    {"aluno", Kind::Student, 1000, 9'000'000},
-    {"docente", Kind::Teacher, 1000, 9'000'000},
-    {"curso", Kind::Course, 60, 100'000},
-    {"laboratorio", Kind::Laboratory, 1000, 9'000'000},
+    {"aluno", Kind::Student, 1000, 9'000'000}, {"docente", Kind::Teacher, 1000, 9'000'000},
+    {"curso", Kind::Course, 60, 100'000},      {"laboratorio", Kind::Laboratory, 1000, 9'000'000},
     {"emec", Kind::EmecList, 60, 100'000},
 };
 
-const KindInfo* findKind(std::string_view name)
-{
+const KindInfo* findKind(std::string_view name) {
     for (const auto& info : kinds)
-        if (info.name == name)
-            return &info;
+        if (info.name == name) return &info;
     return nullptr;
 }
 
-template <typename Number>
-Number parseNumber(std::string_view option, std::string_view text, Number low, Number high)
-{
+template <typename Number> Number parseNumber(std::string_view option, std::string_view text, Number low, Number high) {
     Number value{};
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < low
-        || value > high)
+    if (text.empty() || result.ec != std::errc{} || result.ptr != text.data() + text.size() || value < low ||
+        value > high)
         throw SampleError("valor inválido para " + std::string(option) + ": " + std::string(text));
     return value;
 }
 
-bool allDigits(std::string_view text)
-{
-    if (text.empty())
-        return false;
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
     for (const char c : text)
-        if (c < '0' || c > '9')
-            return false;
+        if (c < '0' || c > '9') return false;
     return true;
 }
 
@@ -58,8 +49,7 @@ class Parser {
 public:
     explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
-    ParsedCommandLine parse()
-    {
+    ParsedCommandLine parse() {
         ParsedCommandLine parsed;
         std::optional<std::size_t> count;
         std::vector<std::string_view> positional;
@@ -75,18 +65,17 @@ public:
             }
             const auto equals = argument.find('=');
             const std::string_view name = argument.substr(0, equals);
-            inlineValue_ = equals == std::string_view::npos ? std::optional<std::string_view>{}
-                                                            : argument.substr(equals + 1);
+            inlineValue_ =
+                equals == std::string_view::npos ? std::optional<std::string_view>{} : argument.substr(equals + 1);
             auto& options = parsed.options;
             if (name == "--latin1") {
-                if (inlineValue_)
-                    throw SampleError("a opção --latin1 não leva valor");
+                if (inlineValue_) throw SampleError("a opção --latin1 não leva valor");
                 options.encoding = Encoding::Latin1;
             } else if (name == "--count") {
                 count = parseNumber<std::size_t>(name, value(name), 0, std::numeric_limits<std::size_t>::max());
             } else if (name == "--seed") {
-                options.seed = parseNumber<std::uint64_t>(name, value(name), 0,
-                                                          std::numeric_limits<std::uint64_t>::max());
+                options.seed =
+                    parseNumber<std::uint64_t>(name, value(name), 0, std::numeric_limits<std::uint64_t>::max());
             } else if (name == "--ies") {
                 options.institution = value(name);
                 if (!allDigits(options.institution))
@@ -107,37 +96,30 @@ public:
     }
 
 private:
-    std::string_view value(std::string_view option)
-    {
-        if (inlineValue_)
-            return *inlineValue_;
-        if (index_ + 1 >= arguments_.size())
-            throw SampleError("falta o valor de " + std::string(option));
+    std::string_view value(std::string_view option) {
+        if (inlineValue_) return *inlineValue_;
+        if (index_ + 1 >= arguments_.size()) throw SampleError("falta o valor de " + std::string(option));
         return arguments_[++index_];
     }
 
-    void applyPositional(Options& options, const std::vector<std::string_view>& positional)
-    {
-        if (positional.size() < 2)
-            throw SampleError("informe o tipo de arquivo e o arquivo de saída (veja --help)");
-        if (positional.size() > 2)
-            throw SampleError("argumento a mais: " + std::string(positional[2]));
+    void applyPositional(Options& options, const std::vector<std::string_view>& positional) {
+        if (positional.size() < 2) throw SampleError("informe o tipo de arquivo e o arquivo de saída (veja --help)");
+        if (positional.size() > 2) throw SampleError("argumento a mais: " + std::string(positional[2]));
         kind_ = findKind(positional[0]);
         if (kind_ == nullptr)
-            throw SampleError("tipo de arquivo desconhecido: " + std::string(positional[0])
-                              + " (use aluno, docente, curso, laboratorio ou emec)");
+            throw SampleError("tipo de arquivo desconhecido: " + std::string(positional[0]) +
+                              " (use aluno, docente, curso, laboratorio ou emec)");
         options.kind = kind_->kind;
         options.output = std::filesystem::path(std::string(positional[1]));
         if (options.kind == Kind::EmecList && options.emecList)
             throw SampleError("a opção --emec não vale para o tipo emec");
     }
 
-    void applyCount(Options& options, std::optional<std::size_t> count)
-    {
+    void applyCount(Options& options, std::optional<std::size_t> count) {
         options.count = count.value_or(kind_->defaultCount);
         if (options.count > kind_->maxCount)
-            throw SampleError("--count deve ficar entre 0 e " + std::to_string(kind_->maxCount) + " para "
-                              + std::string(kind_->name));
+            throw SampleError("--count deve ficar entre 0 e " + std::to_string(kind_->maxCount) + " para " +
+                              std::string(kind_->name));
     }
 
     const std::vector<std::string>& arguments_;
@@ -146,12 +128,11 @@ private:
     const KindInfo* kind_ = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) { return Parser(arguments).parse(); }
 
-std::string_view helpText()
-{
+std::string_view helpText() {
     return R"(Uso: quiralto-sample TIPO [opções] SAÍDA
        quiralto-sample --help
 
@@ -179,4 +160,4 @@ Opções
 )";
 }
 
-} // namespace quiralto::sample
+}  // namespace quiralto::sample

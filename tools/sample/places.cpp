@@ -1,4 +1,4 @@
-#include "places.hpp"
+#include "tools/sample/places.h"
 
 #include <array>
 #include <utility>
@@ -64,40 +64,25 @@ constexpr std::array<std::span<const Town>, 5> homeStates{
 
 // Birthplaces outside the home state: mostly state capitals.
 constexpr std::array<Town, 22> elsewhere{{
-    {"Rio de Janeiro", "3304557"},
-    {"Niterói", "3303302"},
-    {"Recife", "2611606"},
-    {"Fortaleza", "2304400"},
-    {"Brasília", "5300108"},
-    {"Goiânia", "5208707"},
-    {"Manaus", "1302603"},
-    {"Belém", "1501402"},
-    {"Florianópolis", "4205407"},
-    {"São Luís", "2111300"},
-    {"Teresina", "2211001"},
-    {"Natal", "2408102"},
-    {"João Pessoa", "2507507"},
-    {"Campina Grande", "2504009"},
-    {"Maceió", "2704302"},
-    {"Aracaju", "2800308"},
-    {"Vitória", "3205309"},
-    {"Cuiabá", "5103403"},
-    {"Campo Grande", "5002704"},
-    {"Porto Velho", "1100205"},
-    {"Palmas", "1721000"},
+    {"Rio de Janeiro", "3304557"}, {"Niterói", "3303302"},        {"Recife", "2611606"},
+    {"Fortaleza", "2304400"},      {"Brasília", "5300108"},       {"Goiânia", "5208707"},
+    {"Manaus", "1302603"},         {"Belém", "1501402"},          {"Florianópolis", "4205407"},
+    {"São Luís", "2111300"},       {"Teresina", "2211001"},       {"Natal", "2408102"},
+    {"João Pessoa", "2507507"},    {"Campina Grande", "2504009"}, {"Maceió", "2704302"},
+    {"Aracaju", "2800308"},        {"Vitória", "3205309"},        {"Cuiabá", "5103403"},
+    {"Campo Grande", "5002704"},   {"Porto Velho", "1100205"},    {"Palmas", "1721000"},
     {"Rio Branco", "1200401"},
 }};
 
-constexpr std::array<std::string_view, 14> birthCountries{
-    "ARG", "BOL", "PRY", "URY", "COL", "PER", "VEN", "HTI", "AGO", "MOZ", "CPV", "PRT", "JPN", "CHN"};
+constexpr std::array<std::string_view, 14> birthCountries{"ARG", "BOL", "PRY", "URY", "COL", "PER", "VEN",
+                                                          "HTI", "AGO", "MOZ", "CPV", "PRT", "JPN", "CHN"};
 
-constexpr std::array<std::string_view, 11> mobilityCountries{
-    "PRT", "ESP", "FRA", "DEU", "ITA", "USA", "CAN", "ARG", "CHL", "MEX", "GBR"};
+constexpr std::array<std::string_view, 11> mobilityCountries{"PRT", "ESP", "FRA", "DEU", "ITA", "USA",
+                                                             "CAN", "ARG", "CHL", "MEX", "GBR"};
 
-} // namespace
+}  // namespace
 
-Places::Places(std::uint64_t seed)
-{
+Places::Places(std::uint64_t seed) {
     Random random(seed, Stream::Places);
     homeState_ = random.pick(homeStates);
     std::vector<Town> towns(homeState_.begin(), homeState_.end());
@@ -110,10 +95,8 @@ Places::Places(std::uint64_t seed)
     campuses_.assign(towns.begin(), towns.begin() + static_cast<std::ptrdiff_t>(campusCount));
 }
 
-const Town& Places::birthplace(Random& random) const
-{
-    if (random.percent(75))
-        return random.pick(homeState_);
+const Town& Places::birthplace(Random& random) const {
+    if (random.percent(75)) return random.pick(homeState_);
     return random.pick(elsewhere);
 }
 
@@ -121,4 +104,4 @@ std::string_view foreignBirthCountry(Random& random) { return random.pick(birthC
 
 std::string_view mobilityCountry(Random& random) { return random.pick(mobilityCountries); }
 
-} // namespace quiralto::sample
+}  // namespace quiralto::sample

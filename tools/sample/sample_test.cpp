@@ -1,12 +1,5 @@
 // Checks quiralto-sample on the files it writes.
-#include "app.hpp"
-#include "courses.hpp"
-#include "csv.hpp"
-#include "output_file.hpp"
-#include "people.hpp"
-
 #include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +8,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/sample/app.h"
+#include "tools/sample/courses.h"
+#include "tools/sample/csv.h"
+#include "tools/sample/output_file.h"
+#include "tools/sample/people.h"
 
 namespace fs = std::filesystem;
 using namespace quiralto::sample;
@@ -25,11 +24,10 @@ using Fields = std::vector<std::string>;
 
 class SampleTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         auto name = std::string("quiralto-sample-test-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_'); // parameterised tests have slashes in their names
+        std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests have slashes in their names
         folder_ = fs::temp_directory_path() / name;
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -45,24 +43,21 @@ protected:
         std::string errors;
     };
 
-    Run run(std::vector<std::string> arguments)
-    {
+    Run run(std::vector<std::string> arguments) {
         std::ostringstream output, errors;
         const int status = runSampleTool(arguments, output, errors);
         return {status, output.str(), errors.str()};
     }
 
     // Generates a file and returns its bytes.
-    std::string generate(std::vector<std::string> arguments, const std::string& name = "out.txt")
-    {
+    std::string generate(std::vector<std::string> arguments, const std::string& name = "out.txt") {
         arguments.push_back(file(name).string());
         const auto result = run(arguments);
         EXPECT_EQ(result.status, 0) << result.errors;
         return read(file(name));
     }
 
-    static std::string read(const fs::path& path)
-    {
+    static std::string read(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
@@ -73,8 +68,7 @@ protected:
 };
 
 // Every line must end with CR LF; a lone CR or LF is a fault.
-std::vector<std::string> linesOf(const std::string& text)
-{
+std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -90,57 +84,46 @@ std::vector<std::string> linesOf(const std::string& text)
     return lines;
 }
 
-Fields split(const std::string& line, char delimiter = '|')
-{
+Fields split(const std::string& line, char delimiter = '|') {
     Fields fields;
     std::size_t start = 0;
     for (;;) {
         const auto end = line.find(delimiter, start);
         fields.push_back(line.substr(start, end - start));
-        if (end == std::string::npos)
-            return fields;
+        if (end == std::string::npos) return fields;
         start = end + 1;
     }
 }
 
-std::vector<Fields> recordsOf(const std::string& text)
-{
+std::vector<Fields> recordsOf(const std::string& text) {
     std::vector<Fields> records;
-    for (const auto& line : linesOf(text))
-        records.push_back(split(line));
+    for (const auto& line : linesOf(text)) records.push_back(split(line));
     return records;
 }
 
 // The published CPF rule, written out independently of the tool's own.
-bool isValidCpf(const std::string& cpf)
-{
+bool isValidCpf(const std::string& cpf) {
     if (cpf.size() != 11 || !std::all_of(cpf.begin(), cpf.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    if (std::all_of(cpf.begin(), cpf.end(), [&](char c) { return c == cpf[0]; }))
-        return false;
+    if (std::all_of(cpf.begin(), cpf.end(), [&](char c) { return c == cpf[0]; })) return false;
     for (int checked = 9; checked <= 10; ++checked) {
         int sum = 0;
-        for (int i = 0; i < checked; ++i)
-            sum += (cpf[i] - '0') * (checked + 1 - i);
+        for (int i = 0; i < checked; ++i) sum += (cpf[i] - '0') * (checked + 1 - i);
         const int remainder = sum % 11;
-        if (cpf[checked] - '0' != (remainder < 2 ? 0 : 11 - remainder))
-            return false;
+        if (cpf[checked] - '0' != (remainder < 2 ? 0 : 11 - remainder)) return false;
     }
     return true;
 }
 
-std::set<std::string> emecCodes(const std::string& emecText)
-{
+std::set<std::string> emecCodes(const std::string& emecText) {
     std::set<std::string> codes;
     const auto rows = parseDelimited(emecText, ',');
-    for (std::size_t r = 1; r < rows.size(); ++r)
-        codes.insert(rows[r][0]);
+    for (std::size_t r = 1; r < rows.size(); ++r) codes.insert(rows[r][0]);
     return codes;
 }
 
 // Latin-1 bytes back to UTF-8, to compare with the UTF-8 output.
-std::string latin1ToUtf8(const std::string& bytes)
-{
+std::string latin1ToUtf8(const std::string& bytes) {
     std::string text;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
@@ -156,10 +139,9 @@ std::string latin1ToUtf8(const std::string& bytes)
 
 const std::vector<std::string> kinds{"aluno", "docente", "curso", "laboratorio", "emec"};
 
-} // namespace
+}  // namespace
 
-TEST(SampleCpfRule, ReferenceCheckAndToolAgreeOnKnownNumbers)
-{
+TEST(SampleCpfRule, ReferenceCheckAndToolAgreeOnKnownNumbers) {
     EXPECT_TRUE(isValidCpf("52998224725"));
     EXPECT_FALSE(isValidCpf("52998224724"));
     EXPECT_FALSE(isValidCpf("11111111111"));
@@ -170,8 +152,7 @@ TEST(SampleCpfRule, ReferenceCheckAndToolAgreeOnKnownNumbers)
     EXPECT_EQ(cpfWithCheckDigits(0), 0u);
 }
 
-TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson)
-{
+TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson) {
     const std::vector<std::pair<std::string, std::string>> cases{{"aluno", "41"}, {"docente", "31"}};
     for (const auto& [kind, type] : cases) {
         SCOPED_TRACE(kind);
@@ -179,8 +160,7 @@ TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson)
         std::set<std::string> seen;
         std::size_t people = 0;
         for (const auto& record : records) {
-            if (record[0] != type)
-                continue;
+            if (record[0] != type) continue;
             ++people;
             EXPECT_TRUE(isValidCpf(record[3])) << record[3];
             EXPECT_TRUE(seen.insert(record[3]).second) << "repeated CPF " << record[3];
@@ -189,8 +169,7 @@ TEST_F(SampleTest, EveryGeneratedCpfIsValidAndBelongsToOnePerson)
     }
 }
 
-TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType)
-{
+TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType) {
     const std::map<std::string, std::map<std::string, std::size_t>> expected{
         {"aluno", {{"41", 23}, {"42", 73}}},
         {"docente", {{"31", 38}, {"32", 2}}},
@@ -217,12 +196,10 @@ TEST_F(SampleTest, EveryRecordHasTheFieldCountOfItsType)
     }
     const auto emec = parseDelimited(generate({"emec", "--count", "300"}), ',');
     ASSERT_EQ(emec.size(), 301u);
-    for (const auto& row : emec)
-        EXPECT_EQ(row.size(), 11u) << row[0];
+    for (const auto& row : emec) EXPECT_EQ(row.size(), 11u) << row[0];
 }
 
-TEST_F(SampleTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
-{
+TEST_F(SampleTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers) {
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind);
         const auto first = generate({kind, "--count", "500", "--seed", "42"}, "a.txt");
@@ -233,12 +210,10 @@ TEST_F(SampleTest, SameSeedGivesTheSameBytesAndAnotherSeedOthers)
     }
 }
 
-TEST_F(SampleTest, FilesOfOneSeedUseTheCoursesOfItsEmecList)
-{
+TEST_F(SampleTest, FilesOfOneSeedUseTheCoursesOfItsEmecList) {
     const auto codes = emecCodes(generate({"emec", "--seed", "9"}, "emec.csv"));
-    ASSERT_EQ(codes.size(), 60u); // unique codes
-    for (const auto& code : codes)
-        EXPECT_TRUE(code.size() >= 5 && code.size() <= 7) << code;
+    ASSERT_EQ(codes.size(), 60u);  // unique codes
+    for (const auto& code : codes) EXPECT_TRUE(code.size() >= 5 && code.size() <= 7) << code;
 
     const std::vector<std::tuple<std::string, std::string, std::size_t>> references{
         {"aluno", "42", 3}, {"aluno", "42", 7}, {"docente", "32", 1}, {"curso", "21", 1}, {"laboratorio", "12", 1}};
@@ -246,8 +221,7 @@ TEST_F(SampleTest, FilesOfOneSeedUseTheCoursesOfItsEmecList)
         SCOPED_TRACE(kind + " field " + std::to_string(field + 1));
         std::set<std::string> used;
         for (const auto& record : recordsOf(generate({kind, "--seed", "9", "--two-links", "20"})))
-            if (record[0] == type && !record[field].empty())
-                used.insert(record[field]);
+            if (record[0] == type && !record[field].empty()) used.insert(record[field]);
         EXPECT_FALSE(used.empty());
         EXPECT_TRUE(std::includes(codes.begin(), codes.end(), used.begin(), used.end()));
         if (kind == "curso") {
@@ -256,10 +230,10 @@ TEST_F(SampleTest, FilesOfOneSeedUseTheCoursesOfItsEmecList)
     }
 }
 
-TEST_F(SampleTest, AGivenEmecListIsTheOnlySourceOfCourseCodes)
-{
+TEST_F(SampleTest, AGivenEmecListIsTheOnlySourceOfCourseCodes) {
     std::ofstream(file("lista.csv"), std::ios::binary)
-        << "\xEF\xBB\xBF" "Código,Grau,Modalidade,Curso,Município,Situação,Vagas Autorizadas,CPC,Ano,Enade,Ano\r\n"
+        << "\xEF\xBB\xBF"
+           "Código,Grau,Modalidade,Curso,Município,Situação,Vagas Autorizadas,CPC,Ano,Enade,Ano\r\n"
            "  12345 ,Licenciatura,EAD,\"LETRAS - PORTUGUÊS, INGLÊS\",Viçosa,\"Em atividade\",100,,,,\r\n"
            "\r\n"
            "7654321,Bacharelado,\"Educação Presencial\",DIREITO,Lavras,\"Em atividade\",80,4,2023,4,2023\r\n";
@@ -268,8 +242,7 @@ TEST_F(SampleTest, AGivenEmecListIsTheOnlySourceOfCourseCodes)
         SCOPED_TRACE(kind);
         std::set<std::string> used;
         for (const auto& record : recordsOf(generate({kind, "--emec", file("lista.csv").string()}))) {
-            if (record[0] == "42" || record[0] == "21")
-                used.insert(record[record[0] == "42" ? 3 : 1]);
+            if (record[0] == "42" || record[0] == "21") used.insert(record[record[0] == "42" ? 3 : 1]);
             // The distance course has a pole and no shift.
             if (record[0] == "42" && record[3] == "12345") {
                 EXPECT_TRUE(!record[4].empty() && record[5].empty());
@@ -281,11 +254,9 @@ TEST_F(SampleTest, AGivenEmecListIsTheOnlySourceOfCourseCodes)
 
 class StudentBlocks : public SampleTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(StudentBlocks, EachStudentHasOneLinkOrTwoForAnInternalTransfer)
-{
+TEST_P(StudentBlocks, EachStudentHasOneLinkOrTwoForAnInternalTransfer) {
     const int percent = GetParam();
-    const auto records =
-        recordsOf(generate({"aluno", "--count", "20000", "--two-links", std::to_string(percent)}));
+    const auto records = recordsOf(generate({"aluno", "--count", "20000", "--two-links", std::to_string(percent)}));
     std::set<std::string> registrations;
     std::size_t students = 0, transfers = 0;
     for (std::size_t i = 1; i < records.size();) {
@@ -320,8 +291,7 @@ TEST_P(StudentBlocks, EachStudentHasOneLinkOrTwoForAnInternalTransfer)
 
 INSTANTIATE_TEST_SUITE_P(TransferShares, StudentBlocks, ::testing::Values(0, 5, 100));
 
-TEST_F(SampleTest, StudentLinkFieldsHangTogether)
-{
+TEST_F(SampleTest, StudentLinkFieldsHangTogether) {
     const auto records = recordsOf(generate({"aluno", "--count", "20000", "--year", "2023"}));
     std::size_t entrants = 0, links = 0, withoutInepNumber = 0;
     for (std::size_t i = 1; i < records.size(); ++i) {
@@ -347,8 +317,7 @@ TEST_F(SampleTest, StudentLinkFieldsHangTogether)
         EXPECT_TRUE(entryYear >= 2017 && entryYear <= 2023) << field(13);
         entrants += entryYear == 2023;
         int ways = 0;
-        for (int f = 14; f <= 23; ++f)
-            ways += field(f) == "1";
+        for (int f = 14; f <= 23; ++f) ways += field(f) == "1";
         EXPECT_EQ(ways, 1) << "exactly one way of entry";
         for (int pair = 48; pair <= 54; pair += 2) {
             if (field(pair + 1) == "1") {
@@ -365,8 +334,7 @@ TEST_F(SampleTest, StudentLinkFieldsHangTogether)
     EXPECT_NEAR(100.0 * static_cast<double>(withoutInepNumber) / 20000.0, 10.0, 3.0);
 }
 
-TEST(SampleCsvQuoting, FieldsAreQuotedOnlyWhenTheyMustBe)
-{
+TEST(SampleCsvQuoting, FieldsAreQuotedOnlyWhenTheyMustBe) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"", ""},
         {"DIREITO", "DIREITO"},
@@ -386,13 +354,13 @@ TEST(SampleCsvQuoting, FieldsAreQuotedOnlyWhenTheyMustBe)
     }
 }
 
-TEST_F(SampleTest, EmecListKeepsANameWithACommaThroughWritingAndReading)
-{
+TEST_F(SampleTest, EmecListKeepsANameWithACommaThroughWritingAndReading) {
     const auto text = generate({"emec", "--seed", "3"}, "emec.csv");
     const auto commaName = std::string("LETRAS - PORTUGUÊS, INGLÊS E RESPECTIVAS LITERATURAS");
     EXPECT_NE(text.find(",\"" + commaName + "\","), std::string::npos);
-    EXPECT_TRUE(text.starts_with("Código,Grau,Modalidade,Curso,Município,Situação,\"Vagas Autorizadas\","
-                                 "CPC,Ano,Enade,Ano\r\n"));
+    EXPECT_TRUE(
+        text.starts_with("Código,Grau,Modalidade,Curso,Município,Situação,\"Vagas Autorizadas\","
+                         "CPC,Ano,Enade,Ano\r\n"));
 
     const auto rows = parseDelimited(text, ',');
     const auto courses = readCourseList(file("emec.csv"), 3);
@@ -412,8 +380,7 @@ TEST_F(SampleTest, EmecListKeepsANameWithACommaThroughWritingAndReading)
     EXPECT_GE(areaOfEntry, 2u);
 }
 
-TEST_F(SampleTest, Latin1OutputIsTheSameTextInOneBytePerLetter)
-{
+TEST_F(SampleTest, Latin1OutputIsTheSameTextInOneBytePerLetter) {
     for (const std::string kind : {"aluno", "laboratorio", "emec"}) {
         SCOPED_TRACE(kind);
         const auto utf8 = generate({kind, "--count", "2000"}, "utf8.txt");
@@ -424,8 +391,7 @@ TEST_F(SampleTest, Latin1OutputIsTheSameTextInOneBytePerLetter)
     }
 }
 
-TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind)
-{
+TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind) {
     std::ofstream(file("existing.txt"), std::ios::binary) << "keep me";
     fs::create_directory(file("a-folder"));
     const std::string out = file("out.txt").string();
@@ -444,9 +410,9 @@ TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind)
         {"aluno", out, "extra"},
         {"emec", "--emec", existing, out},
         {"aluno", "--emec", file("missing.csv").string(), existing},
-        {"aluno", "--emec", existing, out}, // no course in that list
+        {"aluno", "--emec", existing, out},  // no course in that list
         {"aluno", file("no-such-folder/out.txt").string()},
-        {"aluno", file("a-folder").string()}, // fails only at the rename, after writing
+        {"aluno", file("a-folder").string()},  // fails only at the rename, after writing
     };
     const std::set<fs::path> before{fs::directory_iterator(folder_), fs::directory_iterator{}};
     for (const auto& arguments : cases) {
@@ -461,8 +427,7 @@ TEST_F(SampleTest, ErrorsGiveOneLineAndLeaveNoFileBehind)
     }
 }
 
-TEST_F(SampleTest, HelpIsPrintedAndNothingWritten)
-{
+TEST_F(SampleTest, HelpIsPrintedAndNothingWritten) {
     const auto result = run({"--help"});
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.output.starts_with("Uso: quiralto-sample"));

@@ -1,10 +1,10 @@
 // Teacher file: header 30, then per teacher a record 31 followed by one
 // record 32 for each course the teacher works in.
-#include "generators.hpp"
-#include "people.hpp"
-#include "record.hpp"
-
 #include <algorithm>
+
+#include "tools/sample/generators.h"
+#include "tools/sample/people.h"
+#include "tools/sample/record.h"
 
 namespace quiralto::sample {
 
@@ -16,13 +16,15 @@ constexpr int linkFields = 2;
 class TeacherFileWriter {
 public:
     TeacherFileWriter(OutputFile& out, const Institution& institution)
-        : out_(out), options_(institution.options), places_(institution.places), courses_(institution.courses),
-          random_(options_.seed, Stream::Teachers), staffNumbers_(random_, 1'000'000, 9'000'000), cpfs_(random_)
-    {
-    }
+        : out_(out),
+          options_(institution.options),
+          places_(institution.places),
+          courses_(institution.courses),
+          random_(options_.seed, Stream::Teachers),
+          staffNumbers_(random_, 1'000'000, 9'000'000),
+          cpfs_(random_) {}
 
-    void write()
-    {
+    void write() {
         out_.writeLine("30|" + options_.institution);
         for (std::size_t i = 0; i < options_.count; ++i) {
             writeTeacher(i);
@@ -31,8 +33,7 @@ public:
     }
 
 private:
-    void writeTeacher(std::size_t index)
-    {
+    void writeTeacher(std::size_t index) {
         record_.start("31", teacherFields);
         record_.setNumber(2, staffNumbers_.at(index), 7);
         fillPerson(record_, random_, places_, options_.censusYear, teacherAge(random_), cpfs_.forPerson(index));
@@ -44,11 +45,10 @@ private:
         const bool inExercise = situation == "1";
         record_.setFlag(25, inExercise);
         record_.set(26, choose<std::string_view>(random_, {{"1", 70}, {"2", 10}, {"3", 12}, {"4", 8}}));
-        record_.setFlag(27, random_.percent(5)); // substitute
+        record_.setFlag(27, random_.percent(5));  // substitute
         const bool visiting = random_.percent(1);
         record_.setFlag(28, visiting);
-        if (visiting)
-            record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
+        if (visiting) record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
         record_.set(30, "0");
         setActivities(inExercise, schooling == "6");
         record_.writeTo(out_);
@@ -56,11 +56,9 @@ private:
 
     // Fields 31 to 38: teaching on-site and at a distance, graduate
     // teaching (twice), research, extension, management, research grant.
-    void setActivities(bool inExercise, bool doctor)
-    {
+    void setActivities(bool inExercise, bool doctor) {
         record_.setRange(31, 38, "0");
-        if (!inExercise)
-            return;
+        if (!inExercise) return;
         record_.setFlag(31, random_.percent(95));
         record_.setFlag(32, random_.percent(8));
         record_.setFlag(33, random_.percent(doctor ? 45 : 10));
@@ -71,8 +69,7 @@ private:
         record_.setFlag(38, research && random_.percent(25));
     }
 
-    void writeLinks()
-    {
+    void writeLinks() {
         const auto wanted = static_cast<std::size_t>(choose<int>(random_, {{1, 40}, {2, 30}, {3, 20}, {4, 10}}));
         for (const Course* course : courses_.pickDistinct(random_, wanted)) {
             record_.start("32", linkFields);
@@ -91,11 +88,8 @@ private:
     Record record_;
 };
 
-} // namespace
+}  // namespace
 
-void writeTeacherFile(OutputFile& out, const Institution& institution)
-{
-    TeacherFileWriter(out, institution).write();
-}
+void writeTeacherFile(OutputFile& out, const Institution& institution) { TeacherFileWriter(out, institution).write(); }
 
-} // namespace quiralto::sample
+}  // namespace quiralto::sample

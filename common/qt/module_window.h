@@ -1,0 +1,78 @@
+// The main window of every program: the set-up they share. The window makes
+// the desktop's dialogs and folders (tests pass their own), owns the form
+// and the bindings of its widgets, runs every handler through one
+// HandlerRunner, starts the form at the first show, asks it before closing,
+// closes when the form asks, and restores and keeps the window's position.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "common/observable.h"
+#include "common/qt/bindings.h"
+#include "common/qt/handler_runner.h"
+#include "common/qt/qt_platform.h"
+#include "common/qt/qt_ui_port.h"
+#include "common/settings.h"
+
+namespace quiralto {
+class ModuleFrame;
+}
+
+namespace quiralto::qt {
+
+// What the window asks of its form.
+struct WindowForm {
+    std::function<void()> show;              // start-up, at the first show
+    std::function<bool()> close;             // true when the window may close
+    WindowPosition* position = nullptr;      // restored at show, kept current at close; null: left alone
+    FlagProperty* closeRequested = nullptr;  // the form asks the window to close itself
+};
+
+// The answers of a module frame (FormShow, FormClose, Position, CloseRequested).
+WindowForm FrameWindowForm(ModuleFrame& frame);
+
+class ModuleWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Null `ui` or `folders`: the desktop's.
+    ModuleWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent = nullptr);
+    ~ModuleWindow() override;
+
+    UiPort& Ui() { return *ui_; }
+    const PlatformFolders& Folders() { return *folders_; }
+    Bindings& Bind() { return *bindings_; }
+    HandlerRunner& Run() { return *run_; }
+    // True when the window shows the desktop's dialogs (not a test's).
+    bool DesktopDialogs() const { return qtUi_ != nullptr; }
+
+protected:
+    // Makes the window's form; it lives as long as the window and goes after
+    // every widget bound to it.
+    template <typename Form, typename... Args> Form& MakeForm(Args&&... args) {
+        auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+        Form& made = *form;
+        form_ = std::shared_ptr<void>(std::move(form));
+        return made;
+    }
+    // Connects the window to its form (after MakeForm); moves the window to its position.
+    void AttachForm(WindowForm form);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<QtUiPort> qtUi_;
+    std::unique_ptr<QtPlatformFolders> qtFolders_;
+    UiPort* ui_;
+    const PlatformFolders* folders_;
+    std::shared_ptr<void> form_;
+    WindowForm attached_;
+    Bindings* bindings_;
+    std::unique_ptr<HandlerRunner> run_;
+    bool shown_ = false;
+};
+
+}  // namespace quiralto::qt

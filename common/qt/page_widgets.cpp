@@ -1,0 +1,100 @@
+#include "common/qt/page_widgets.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace quiralto::qt {
+
+namespace {
+
+class FocusAndEnterFilter : public QObject {
+public:
+    FocusAndEnterFilter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter)
+        : QObject(widget), onFocus_(std::move(onFocus)), onEnter_(std::move(onEnter)) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn && onFocus_) onFocus_();
+        if (event->type() == QEvent::KeyPress && onEnter_) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                onEnter_();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onFocus_;
+    std::function<void()> onEnter_;
+};
+
+}  // namespace
+
+QPushButton* NewButton(const HandlerButton& row, HandlerRunner& run) {
+    auto* button = new QPushButton(QString::fromUtf8(row.caption));
+    button->setObjectName(row.objectName);
+    if (*row.hint) button->setToolTip(QString::fromUtf8(row.hint));
+    run.OnClick(button, row.click);
+    return button;
+}
+
+QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& row, HandlerRunner& run) {
+    QPushButton* button = NewButton(row, run);
+    layout->addWidget(button);
+    return button;
+}
+
+QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char* objectName, TextProperty& text,
+                           Bindings& bindings, int width, const QString& hint) {
+    auto* caption = new QLabel(label);
+    auto* edit = new QLineEdit;
+    edit->setObjectName(objectName);
+    caption->setToolTip(hint);
+    edit->setToolTip(hint);
+    if (width > 0) edit->setFixedWidth(width);
+    caption->setBuddy(edit);
+    layout->addWidget(caption);
+    layout->addWidget(edit, width > 0 ? 0 : 1);
+    bindings.Edit(text, edit);
+    return edit;
+}
+
+QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, Bindings& bindings) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    bindings.Label(caption, label);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel* NewStatusLabel(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, Bindings& bindings, bool readOnly) {
+    auto* memo = new QPlainTextEdit;
+    memo->setObjectName(objectName);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setReadOnly(readOnly);
+    bindings.Memo(model, memo);
+    return memo;
+}
+
+void OnFocusAndEnter(QWidget* widget, std::function<void()> onFocus, std::function<void()> onEnter) {
+    new FocusAndEnterFilter(widget, std::move(onFocus), std::move(onEnter));
+}
+
+}  // namespace quiralto::qt
