@@ -77,7 +77,7 @@ public:
     void BtDocenteClick() { StartModule(kDocente); }
     void BtLabClick() { StartModule(kLab); }
     // A file the desktop gave the launcher ("Abrir com", a file dropped on
-    // its icon): the module its first record belongs to opens it (40 to 42
+    // its icon or its window): the module its first record belongs to opens it (40 to 42
     // students, 30 to 32 teachers, 20 and 21 courses, 10 to 12
     // laboratories). Anything else is told to the officer. After FormShow.
     void OpenGivenFile(const std::string& path);

@@ -52,7 +52,8 @@ OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders
                     [this] {
                         form_.FormClose();
                         return true;
-                    }});
+                    },
+                .openFile = [this](const std::string& path) { form_.OpenGivenFile(path); }});
 }
 
 OpeningWindow::~OpeningWindow() {
@@ -106,10 +107,6 @@ void OpeningWindow::BuildMenu() {
     QMenu* help = menuBar()->addMenu("Ajuda");
     QAction* about = help->addAction("Sobre");
     connect(about, &QAction::triggered, this, [this] { Run().Run([this] { form_.MenuSobreClick(); }); });
-}
-
-void OpeningWindow::OpenGivenFile(const std::string& path) {
-    Run().Run([this, path] { form_.OpenGivenFile(path); });
 }
 
 bool OpeningWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -28,8 +28,6 @@ public:
     QLabel* Logo() { return logo_; }
     QLabel* InstitutionLabel() { return lb_; }
     EmecEditorWindow* EmecEditor() { return editor_; }
-    // A file given on the command line, after the window has started: handed to its module.
-    void OpenGivenFile(const std::string& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,7 +2,7 @@
 // in bin and the data in share/quiralto (and nothing else anywhere), and the
 // installed programs find that data: quiralto-cli writes a file with the
 // installed layouts, and Pelmora, started offscreen, reads its layout files
-// and keeps running.
+// and keeps running, and opens a file it is given.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -71,6 +71,20 @@ TEST_F(InstallTest, PelmoraStartsOffscreenWithTheInstalledLayouts) {
     const OffscreenStart start = StartOffscreen((Prefix() / "bin" / "Pelmora").string(), "", home, Data().string(),
                                                 {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv"});
     EXPECT_EQ(start.opened.size(), 2u) << "layout files read by the installed Pelmora";
+    EXPECT_TRUE(start.running) << "Pelmora ended with status " << start.status;
+}
+
+// The installed Pelmora given a file, as the file manager's "Abrir com" starts
+// it: it opens that file.
+TEST_F(InstallTest, PelmoraOpensTheFileItIsGiven) {
+    ASSERT_EQ(status_, 0) << prefix_->Read("install.log");
+    TempFolder home;
+    home.Write("Documents/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
+    const std::string file =
+        home.Write("Área de Trabalho/alunos 2024.txt", MigrationText("40", {Record("41", {{3, "ANA"}}), Record("42")}));
+    const OffscreenStart start = StartOffscreen((Prefix() / "bin" / "Pelmora").string(), file, home,
+                                                home.File("Área de Trabalho"), {"alunos 2024.txt"});
+    EXPECT_EQ(start.opened.size(), 1u) << "the given file opened by the installed Pelmora";
     EXPECT_TRUE(start.running) << "Pelmora ended with status " << start.status;
 }
 
