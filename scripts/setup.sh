@@ -9,6 +9,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config
+    dpkg-dev file  # the package test: CPack's dpkg-shlibdeps finds the programs' libraries with file
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins libgl-dev
     libgtest-dev
     xvfb xauth fonts-dejavu-core
