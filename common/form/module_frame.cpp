@@ -153,7 +153,7 @@ bool ModuleFrame::FormClose() {
     WriteAllSettings();
     if (profile.questions.unsavedBeforeClose.empty()) return true;
     // Without the layouts nothing was loaded, and saving would cut every record to its type.
-    if (!LayoutsLoaded() || (MigrationSaved && FoundMemoSaved)) return true;
+    if (!LayoutsLoaded() || !UnsavedBeforeClose()) return true;
     switch (ui.CenteredMessage(profile.questions.unsavedBeforeClose, kAviso, Buttons::YesNoCancel)) {
         case Answer::No: return true;
         case Answer::Yes: Save(); return false;

@@ -242,6 +242,9 @@ protected:
     };
 
     // --- hooks: the steps of one module
+    // Whether closing asks the profile's unsavedBeforeClose question: by
+    // default while the table or the found-records memo holds unsaved work.
+    virtual bool UnsavedBeforeClose() const { return !(MigrationSaved && FoundMemoSaved); }
     // First step of FormShow (the academic year, controls made visible).
     virtual void BeforeStartUp() {}
     // The module's own keys of its section, besides "Migracao", "Erros" and the position.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 
@@ -84,6 +85,17 @@ ModuleWindow::~ModuleWindow() {
     delete takeCentralWidget();
     delete bindings_;
     form_.reset();
+}
+
+QSplitter* ModuleWindow::SplitWindow(QSize designed, int leftWidth, QWidget* left, QWidget* right) {
+    resize(designed);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->addWidget(left);
+    splitter->addWidget(right);
+    splitter->setSizes({leftWidth, designed.width() - leftWidth});
+    splitter->setChildrenCollapsible(false);
+    setCentralWidget(splitter);
+    return splitter;
 }
 
 void ModuleWindow::AttachForm(WindowForm form) {

@@ -20,6 +20,8 @@
 #include "common/qt/qt_ui_port.h"
 #include "common/settings.h"
 
+class QSplitter;
+
 namespace quiralto {
 class ModuleFrame;
 }
@@ -66,6 +68,9 @@ protected:
         form_ = std::shared_ptr<void>(std::move(form));
         return made;
     }
+    // The designed size, and the two sides of the window (the table and the
+    // tools) side by side, the left one `leftWidth` wide, neither collapsible.
+    QSplitter* SplitWindow(QSize designed, int leftWidth, QWidget* left, QWidget* right);
     // Connects the window to its form (after MakeForm); moves the window to its position.
     void AttachForm(WindowForm form);
 

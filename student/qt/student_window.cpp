@@ -38,15 +38,8 @@ constexpr int kTableSideWidth = 568;
 
 StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent)
     : ModuleWindow(ui, folders, parent), form_(MakeForm<StudentForm>(Ui(), Folders())) {
-    resize(kDesignedWidth, kDesignedHeight);
     Bind().WindowTitle(form_.Caption, this);
-
-    PairSplitter2_ = new QSplitter(Qt::Horizontal, this);
-    PairSplitter2_->addWidget(BuildLeftSide());
-    PairSplitter2_->addWidget(BuildRightSide());
-    PairSplitter2_->setSizes({kTableSideWidth, kDesignedWidth - kTableSideWidth});
-    PairSplitter2_->setChildrenCollapsible(false);
-    setCentralWidget(PairSplitter2_);
+    PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
     BuildMenu();
     AttachForm(qt::FrameWindowForm(form_));
 }

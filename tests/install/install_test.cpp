@@ -40,9 +40,10 @@ int InstallTest::status_ = -1;
 
 TEST_F(InstallTest, ProgramsGoToBinAndDataToShareQuiralto) {
     ASSERT_EQ(status_, 0) << prefix_->Read("install.log");
-    for (const char* program : {"Pelmora", "Quiralto", "quiralto-cli"})
+    for (const char* program : {"Pelmora", "Osmirane", "Quiralto", "quiralto-cli"})
         EXPECT_TRUE(fs::exists(Prefix() / "bin" / program)) << program;
-    for (const char* file : {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv", "AreasIngresso.csv", "Campi.csv"})
+    for (const char* file : {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv", "AreasIngresso.csv", "Campi.csv",
+                             "LeiauteParte1_Lab.csv", "Municipios.csv"})
         EXPECT_TRUE(fs::exists(Data() / file)) << file;
     EXPECT_FALSE(fs::exists(Data() / "CMakeLists.txt"));
     // Every installed file lies under the prefix.

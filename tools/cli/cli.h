@@ -32,8 +32,10 @@ private:
 // The table a program holds after opening the migration file at `path`,
 // whose first record must be the module's header (`headerType`: "40", "30",
 // "20" or "10"); `widest` (may be null) gets the field count of its widest
-// record. How stray quotes were read is said on stderr.
-StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest = nullptr);
+// record and `institution` (may be null) the IES code of its header. How
+// stray quotes were read is said on stderr.
+StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest = nullptr,
+                     std::string* institution = nullptr);
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);
@@ -48,5 +50,7 @@ int CourseCounts(Arguments args);
 extern const char* const kCourseCountsHelp;
 int Sort(Arguments args);
 extern const char* const kSortHelp;
+int LabCount(Arguments args);
+extern const char* const kLabCountHelp;
 
 }  // namespace quiralto::cli

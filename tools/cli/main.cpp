@@ -54,6 +54,7 @@ const std::map<std::string, Command>& Commands() {
         {"summary", {Summary, kSummaryHelp}},
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
+        {"lab-count", {LabCount, kLabCountHelp}},
     };
     return commands;
 }

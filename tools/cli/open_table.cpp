@@ -10,7 +10,7 @@
 
 namespace quiralto::cli {
 
-StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest) {
+StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest, std::string* institution) {
     MigrationRead read = ReadMigrationFile(path);
     if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + path + " está vazio"};
     // A script fed the wrong file must not get a "converted" one back.
@@ -26,6 +26,7 @@ StringGrid OpenTable(const std::string& path, std::string_view headerType, int* 
     }
     if (!read.notice.empty()) std::cerr << "quiralto-cli: aviso: " << read.notice << "\n";
     if (widest) *widest = read.widestRecord;
+    if (institution) *institution = read.rows.CellText(2, 0);
     StringGrid table;
     LoadMigrationTable(table, std::move(read));
     return table;

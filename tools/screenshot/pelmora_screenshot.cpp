@@ -6,53 +6,15 @@
 // The open dialog is answered with FILE.txt and no dialog waits for a
 // person, so it runs unattended under a virtual display.
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPixmap>
-#include <QPushButton>
-#include <QTabWidget>
 #include <cstdio>
 #include <string>
 
 #include "common/qt/qt_platform.h"
-#include "common/qt/qt_ui_port.h"
 #include "student/qt/student_window.h"
-
-namespace {
+#include "tools/screenshot/unattended.h"
 
 using namespace quiralto;
-
-class UnattendedUi : public qt::QtUiPort {
-public:
-    UnattendedUi(QWidget* window, std::string file) : QtUiPort(window), file_(std::move(file)) {}
-
-    Answer CenteredMessage(std::string_view text, std::string_view, Buttons buttons) override {
-        Report(text);
-        return buttons == Buttons::Ok ? Answer::Ok : Answer::No;
-    }
-    void ShowMessage(std::string_view text) override { Report(text); }
-    int AskWithButtons(std::string_view text, std::string_view, const std::vector<std::string>&) override {
-        Report(text);
-        return -1;
-    }
-    std::optional<std::string> AskText(std::string_view prompt, std::string_view, std::string_view) override {
-        Report(prompt);
-        return std::nullopt;
-    }
-    std::optional<std::string> OpenFile(const FileDialogRequest&) override { return file_; }
-    std::optional<std::string> SaveFile(const FileDialogRequest&) override { return std::nullopt; }
-
-private:
-    static void Report(std::string_view text) { std::fprintf(stderr, "mensagem: %.*s\n", int(text.size()), text.data()); }
-    std::string file_;
-};
-
-void Settle(int ms) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-}  // namespace
+using screenshot::UnattendedUi;
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -65,35 +27,5 @@ int main(int argc, char** argv) {
 
     UnattendedUi ui(nullptr, argv[1]);
     student::StudentWindow window(&ui);
-    window.show();
-    Settle(300);
-    window.OpenButton()->click();
-    Settle(300);
-
-    qt::GridView* grid = window.MainGrid();
-    const QModelIndex cell = grid->model()->index(row - 1, 2);
-    if (!cell.isValid()) {
-        std::fprintf(stderr, "O arquivo não tem a linha %d.\n", row);
-        return 1;
-    }
-    grid->setCurrentIndex(cell);
-    Settle(300);
-    if (argc > 4) {
-        QTabWidget* tabs = window.Tabs();
-        const QString caption = QString::fromUtf8(argv[4]);
-        int tab = 0;
-        while (tab < tabs->count() && tabs->tabText(tab) != caption) ++tab;
-        if (tab == tabs->count()) {
-            std::fprintf(stderr, "A janela não tem a aba %s.\n", argv[4]);
-            return 1;
-        }
-        tabs->setCurrentIndex(tab);
-        Settle(300);
-    }
-
-    if (!window.grab().save(QString::fromLocal8Bit(argv[2]))) {
-        std::fprintf(stderr, "Não foi possível gravar %s.\n", argv[2]);
-        return 1;
-    }
-    return 0;
+    return screenshot::ShootWindow(window, window.OpenButton(), row, argc > 4 ? argv[4] : nullptr, argv[2]);
 }

@@ -1,13 +1,22 @@
 #!/bin/bash
 # Saves a picture of Pelmora's window with a sample file open and a student
-# selected. Builds nothing: give it the build folder.
+# selected, or with --laboratorio of Osmirane's with a sample laboratory file
+# open and its first laboratory selected. Builds nothing: give it the build
+# folder.
 #
-#   tools/screenshot/screenshot.sh build [docs/pelmora.png [TAB]]
+#   tools/screenshot/screenshot.sh [--laboratorio] build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
-build=$(realpath "${1:?Uso: screenshot.sh PASTA_DO_BUILD [SAIDA.png]}")
-out=$(realpath -m "${2:-$(dirname "$0")/../../docs/pelmora.png}")
-program="$build/bin/pelmora-screenshot"
+module=aluno
+picture=pelmora
+if [ "${1:-}" = --laboratorio ]; then
+    module=laboratorio
+    picture=osmirane
+    shift
+fi
+build=$(realpath "${1:?Uso: screenshot.sh [--laboratorio] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
+out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture.png}")
+program="$build/bin/$picture-screenshot"
 [ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
 
 # A fresh home: settings, folders and course list of this run only.
@@ -21,7 +30,14 @@ year=$(( $(date +%Y) - 1 ))
 file="$home/alunos$year.txt"
 
 sample="$build/bin/quiralto-sample"
-if [ -x "$sample" ]; then
+row=3
+if [ "$module" = laboratorio ]; then
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    file="$home/laboratorios.txt"
+    row=1
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" laboratorio --count 40 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+elif [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
     "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 else
@@ -48,5 +64,5 @@ INI
 
 mkdir -p "$(dirname "$out")"
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
-    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" 3 ${3:+"$3"}
+    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" "$row" ${3:+"$3"}
 echo "$out"
