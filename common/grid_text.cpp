@@ -53,23 +53,46 @@ void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimit
     writer.Commit();
 }
 
+namespace {
+
+// Each line cut at tabs into the row `startRow` + i, from `startCol` on; a
+// piece past the last column is dropped. The rows must exist.
+void WriteTabLines(StringGrid& grid, const std::vector<std::string>& lines, int startCol, int startRow, UiPort& ui) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int row = startRow + static_cast<int>(i);
+        int col = startCol;
+        for (auto piece : Split(lines[i], "\t")) {
+            if (col >= grid.ColCount()) break;
+            grid.SetCell(col++, row, piece);
+        }
+        ui.ProcessEvents();
+    }
+}
+
+constexpr std::string_view kPasteFailed = "Incompatível!";
+
+}  // namespace
+
 void PasteTabText(StringGrid& grid, std::string_view text, int startCol, bool titleRow, UiPort& ui) {
     try {
         const std::vector<std::string> lines = SplitLines(text);
         const int firstRow = titleRow ? 1 : 0;
         grid.SetCurrent(startCol, 0);
         grid.SetRowCount(static_cast<int>(lines.size()) + firstRow);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const int row = firstRow + static_cast<int>(i);
-            int col = startCol;
-            for (auto piece : Split(lines[i], "\t")) {
-                if (col >= grid.ColCount()) break;
-                grid.SetCell(col++, row, piece);
-            }
-            ui.ProcessEvents();
-        }
+        WriteTabLines(grid, lines, startCol, firstRow, ui);
     } catch (const std::exception&) {
-        ui.ShowMessage("Incompatível!");
+        ui.ShowMessage(kPasteFailed);
+    }
+}
+
+void PasteTabTextAt(StringGrid& grid, std::string_view text, int startCol, int startRow, UiPort& ui) {
+    try {
+        const std::vector<std::string> lines = SplitLines(text);
+        const int rowsNeeded = startRow + static_cast<int>(lines.size());
+        if (rowsNeeded > grid.RowCount()) grid.SetRowCount(rowsNeeded);
+        WriteTabLines(grid, lines, startCol, startRow, ui);
+    } catch (const std::exception&) {
+        ui.ShowMessage(kPasteFailed);
     }
 }
 

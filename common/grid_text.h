@@ -33,5 +33,9 @@ void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimit
 // Pending events are processed after each line. An error shows
 // "Incompatível!" and keeps the rows already written.
 void PasteTabText(StringGrid& grid, std::string_view text, int startCol, bool titleRow, UiPort& ui);
+// Pastes tab-separated text as a spreadsheet does: from the cell (startCol,
+// startRow) to the right and down, rows added below when the text needs
+// them; cells outside the pasted block keep their text. Errors as above.
+void PasteTabTextAt(StringGrid& grid, std::string_view text, int startCol, int startRow, UiPort& ui);
 
 }  // namespace quiralto

@@ -113,6 +113,32 @@ void SetStudentColumnWidths(StringGrid& grid) {
     grid.SetColWidth(13, 40);
 }
 
+namespace {
+
+// The type as the module's families know it when it is another module's;
+// empty otherwise. A module's types share the first digit of its header:
+// 10 11 12, 20 21, 30 31 32, 40 41 42.
+std::string_view ForeignType(std::string_view type, std::string_view headerType) {
+    static constexpr std::string_view kModuleTypes[] = {"10", "11", "12", "20", "21", "30",
+                                                        "31", "32", "40", "41", "42"};
+    if (type.size() != 2 || headerType.empty() || type[0] == headerType[0]) return {};
+    for (std::string_view known : kModuleTypes) {
+        if (type == known) return known;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType) {
+    DelimitedReader reader(path, '|');
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) {
+        if (const std::string_view type = ForeignType(fields[0], headerType); !type.empty()) return type;
+    }
+    return {};
+}
+
 int CountRecords(const StringGrid& grid, std::string_view type) {
     int count = 0;
     for (int r = 0; r < grid.RowCount(); ++r)

@@ -51,6 +51,12 @@ void AdjustPreviousLayout(StringGrid& grid, bool federalInstitution);
 // Column widths of the student table after opening.
 void SetStudentColumnWidths(StringGrid& grid);
 
+// The first record type of the file that belongs to another module's files
+// (a "41" in a course file, whose types are 20 and 21), read only up to that
+// record; empty when there is none. Types of no module do not count. Throws
+// FileError.
+std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType);
+
 // Number of rows whose column 1 holds `type`.
 int CountRecords(const StringGrid& grid, std::string_view type);
 // "Nr Registros: " + data rows + "    -    Nr " + noun + ": " + records of `type`.

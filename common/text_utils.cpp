@@ -306,6 +306,30 @@ std::string InsertAt(std::string_view text, std::string_view what, std::size_t p
     return out;
 }
 
+namespace {
+
+bool ContinuesUtf8(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Where the last `count` characters start.
+std::size_t Utf8TailStart(std::string_view s, std::size_t count) {
+    std::size_t at = s.size();
+    for (; count > 0 && at > 0; --count) {
+        --at;
+        while (at > 0 && ContinuesUtf8(s[at])) --at;
+    }
+    return at;
+}
+
+}  // namespace
+
+std::size_t Utf8Length(std::string_view s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !ContinuesUtf8(c); }));
+}
+
+std::string_view Utf8Tail(std::string_view s, std::size_t count) { return s.substr(Utf8TailStart(s, count)); }
+
+std::string_view Utf8DropTail(std::string_view s, std::size_t count) { return s.substr(0, Utf8TailStart(s, count)); }
+
 bool IsValidUtf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {

@@ -80,6 +80,12 @@ std::string DialogText(std::string_view text);
 // Inserts `what` before the 1-based position `pos`; a position past the end appends.
 std::string InsertAt(std::string_view text, std::string_view what, std::size_t pos);
 
+// Characters of UTF-8 text: a byte that does not continue a sequence starts one.
+std::size_t Utf8Length(std::string_view s);
+// The last `count` characters of UTF-8 text (all of it when shorter), and the text without them.
+std::string_view Utf8Tail(std::string_view s, std::size_t count);
+std::string_view Utf8DropTail(std::string_view s, std::size_t count);
+
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view s);
 // Latin-1 (or the printable part of Windows-1252) to UTF-8.

@@ -92,16 +92,6 @@ std::string CoursesNotFoundMessage(const std::vector<std::string>& codes) {
     return message;
 }
 
-int CompareCourseCells(std::string_view a, std::string_view b) {
-    const auto na = ParseInt32(a);
-    const auto nb = ParseInt32(b);
-    const std::int64_t va = na.value_or(0);
-    const std::int64_t vb = nb.value_or(0);
-    if (va != vb) return va < vb ? -1 : 1;
-    if (na.has_value() != nb.has_value()) return na ? -1 : 1;
-    return na ? 0 : CompareIgnoreCase(a, b);
-}
-
 // Room for the code, degree, modality, name and place of a course; a list loaded later keeps it.
 CoursesTab::CoursesTab(ModuleFrame& frame, const int& censusYear)
     : SGCursosEMEC(frame.EmecCourses), frame_(frame), year_(censusYear) {
@@ -114,7 +104,7 @@ void CoursesTab::BtContagemClick() {
     if (!notFound.empty()) frame_.ui.ShowMessage(CoursesNotFoundMessage(notFound));
 }
 
-void CoursesTab::SGCursosEMECTitleClick(int col) { sort_.Click(SGCursosEMEC, col, CompareCourseCells); }
+void CoursesTab::SGCursosEMECTitleClick(int col) { sort_.Click(SGCursosEMEC, col, CompareNumbersThenText); }
 
 std::optional<unsigned> CoursesTab::SGCursosEMECDrawCell(int col, int row) const {
     const StringGrid& g = SGCursosEMEC;

@@ -39,11 +39,6 @@ std::vector<std::string> CountStudentsPerCourse(StringGrid& courses, const Strin
 // "Cursos não encontrados na lista do e-MEC: " and the codes, one a line.
 std::string CoursesNotFoundMessage(const std::vector<std::string>& codes);
 
-// The order of a column sorted by a click on its title: whole numbers by
-// value, other texts without regard to the case of a to z. A text that is not
-// a number sorts as 0 would, just after the number 0.
-int CompareCourseCells(std::string_view a, std::string_view b);
-
 class CoursesTab {
 public:
     CoursesTab(ModuleFrame& frame, const int& censusYear);

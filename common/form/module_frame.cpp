@@ -23,6 +23,14 @@ struct ReadFailure : FileError {
     using FileError::FileError;
 };
 
+// A file of another module would be cut to this module's fields on save.
+void RefuseOtherModules(const std::string& path, std::string_view headerType) {
+    const std::string_view foreign = ForeignRecordTypeOfFile(path, headerType);
+    if (!foreign.empty())
+        throw FileError("O arquivo " + path + " tem registros do tipo " + std::string(foreign) +
+                        ", que não são deste módulo.");
+}
+
 }  // namespace
 
 ModuleFrame::ModuleFrame(UiPort& ui_, const PlatformFolders& platform_, const ModuleProfile& profile_)
@@ -206,9 +214,9 @@ void ModuleFrame::OpenChosen(const std::function<std::optional<std::string>()>& 
 
 void ModuleFrame::OpenFailed(const ModuleNotice& notice, std::string_view reason) {
     // What was wrong, naming the file and the line where there is one.
-    const std::string text =
-        profile.openFailureSaysWhy && !reason.empty() ? std::string(notice.text) + "\r" + std::string(reason)
-                                                      : std::string(notice.text);
+    const std::string text = profile.openFailureSaysWhy && !reason.empty()
+                                 ? std::string(notice.text) + "\r" + std::string(reason)
+                                 : std::string(notice.text);
     Notify({text, notice.caption});
     if (profile.clearAfterFailedOpen) Clear();
 }
@@ -218,6 +226,7 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
     MigrationRead read = [&] {
         BusyCursor busy(ui);
         try {
+            if (profile.refusesOtherModules) RefuseOtherModules(path, profile.headerType);
             return ReadMigrationFile(path);
         } catch (const FileError& e) {
             throw ReadFailure(e.what());

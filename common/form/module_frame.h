@@ -122,6 +122,9 @@ struct ModuleProfile {
     // Open failures: a file the loader cannot read, and any other error.
     ModuleNotice readFailed;
     ModuleNotice openFailed;
+    // A file holding records of another module (a "41" in a course file) is
+    // refused as one the loader cannot read, before it is read whole.
+    bool refusesOtherModules = false;
     // After an open failure, the clear handler runs (with its questions).
     bool clearAfterFailedOpen = false;
     // A failure to read a file adds what was wrong ("\r" and the reason, naming

@@ -14,11 +14,18 @@ public:
     // <0, 0, >0 as the first cell sorts before, with or after the second.
     using Compare = int (*)(std::string_view, std::string_view);
 
-    void Click(StringGrid& grid, int col, Compare compare);
+    // The rows of `alongside`, a grid whose row i belongs to row i of `grid`,
+    // move with them; it first gets at least as many rows as `grid`.
+    void Click(StringGrid& grid, int col, Compare compare, StringGrid* alongside = nullptr);
 
 private:
     int col_ = -1;
     bool descending_ = false;
 };
+
+// The order of a list's column sorted by a click on its title: whole numbers
+// by value, other texts without regard to the case of a to z. A text that is
+// not a number sorts as 0 would, just after the number 0.
+int CompareNumbersThenText(std::string_view a, std::string_view b);
 
 }  // namespace quiralto

@@ -84,6 +84,20 @@ QLabel* NewStatusLabel(const char* objectName) {
     return label;
 }
 
+QHBoxLayout* NewFileAndCountLabels(TextProperty& file, TextProperty& counts, Bindings& bindings) {
+    auto* labels = new QHBoxLayout;
+    QLabel* name = NewStatusLabel("LbArquivo");
+    // The counts are read whole; a long file name gives way to them.
+    QLabel* count = NewStatusLabel("LbRegistro");
+    count->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    labels->addWidget(name, 1);
+    labels->addWidget(count);
+    bindings.Label(file, name);
+    bindings.Label(counts, count);
+    return labels;
+}
+
 QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, Bindings& bindings, bool readOnly) {
     auto* memo = new QPlainTextEdit;
     memo->setObjectName(objectName);

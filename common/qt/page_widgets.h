@@ -12,6 +12,7 @@
 #include "common/qt/handler_runner.h"
 
 class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -38,6 +39,9 @@ QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char*
 QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, Bindings& bindings);
 // A label whose long text never widens its panel (a file name, a count); its text can be selected.
 QLabel* NewStatusLabel(const char* objectName);
+// The row under a module window's buttons: the file's name (LbArquivo) on
+// the left and the record counts (LbRegistro) on the right, read whole.
+QHBoxLayout* NewFileAndCountLabels(TextProperty& file, TextProperty& counts, Bindings& bindings);
 // A memo without word wrap, bound to the model.
 QPlainTextEdit* NewMemo(const char* objectName, MemoModel& model, Bindings& bindings, bool readOnly);
 // Runs `onFocus` whenever the widget gets the keyboard focus and `onEnter`

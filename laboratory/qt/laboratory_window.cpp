@@ -50,17 +50,7 @@ QWidget* LaboratoryWindow::BuildLeftSide() {
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto* labels = new QHBoxLayout;
-    QLabel* file = qt::NewStatusLabel("LbArquivo");
-    QLabel* counts = qt::NewStatusLabel("LbRegistro");
-    // The counts are read whole; a long file name gives way to them.
-    counts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labels->addWidget(file, 1);
-    labels->addWidget(counts);
-    layout->addLayout(labels);
-    Bind().Label(f.LbArquivo, file);
-    Bind().Label(f.LbRegistro, counts);
+    layout->addLayout(qt::NewFileAndCountLabels(f.LbArquivo, f.LbRegistro, Bind()));
 
     auto* group = new QGroupBox("Dados de Migração", side);
     auto* groupLayout = new QVBoxLayout(group);

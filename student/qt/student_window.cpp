@@ -103,19 +103,7 @@ QWidget* StudentWindow::BuildTopPanel() {
     buttons->addWidget(yearLabel);
     buttons->addWidget(year);
     layout->addLayout(buttons);
-
-    auto* labels = new QHBoxLayout;
-    QLabel* file = qt::NewStatusLabel("LbArquivo");
-    // The counts are read whole; a long file name gives way to them.
-    QLabel* counts = qt::NewStatusLabel("LbRegistro");
-    counts->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    counts->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labels->addWidget(file, 1);
-    labels->addWidget(counts);
-    layout->addLayout(labels);
-
-    Bind().Label(f.LbArquivo, file);
-    Bind().Label(f.LbRegistro, counts);
+    layout->addLayout(qt::NewFileAndCountLabels(f.LbArquivo, f.LbRegistro, Bind()));
     Bind().Edit(f.EdAno, year);
     connect(year, &QLineEdit::editingFinished, this, [this] { Run().Run([this] { form_.EdAnoEditingDone(); }); });
     return panel;

@@ -32,6 +32,35 @@ TEST(PasteTabText, WithoutTitleRowAndFromAStartColumn) {
     EXPECT_EQ(g.RowStrings(1), (std::vector<std::string>{"", "d", ""}));
 }
 
+TEST(PasteTabTextAt, FromTheCellOnAsASpreadsheetPastes) {
+    const struct {
+        const char* what;
+        int col, row;
+        const char* text;
+        std::vector<std::vector<std::string>> rows;  // data rows after the paste
+    } cases[] = {
+        {"over the first rows; the rows below keep their text", 0, 1, "a\tb\r\nc\td\r\n",
+         {{"a", "b", "z"}, {"c", "d", "z"}, {"x", "y", "z"}}},
+        {"from a later row and column; a piece past the last column is dropped", 1, 2, "a\tb\tc",
+         {{"x", "y", "z"}, {"x", "a", "b"}, {"x", "y", "z"}}},
+        {"more lines than rows below add rows", 0, 3, "a\nb\rc",
+         {{"x", "y", "z"}, {"x", "y", "z"}, {"a", "y", "z"}, {"b", "", ""}, {"c", "", ""}}},
+        {"an empty line writes one empty cell", 2, 1, "\nq", {{"x", "y", ""}, {"x", "y", "q"}, {"x", "y", "z"}}},
+    };
+    for (const auto& c : cases) {
+        StringGrid g(3, 1, 0, 1);
+        g.SetRowCells(0, std::vector<std::string>{"A", "B", "C"});
+        for (int r = 0; r < 3; ++r) g.AppendRow({"x", "y", "z"});
+        testing::ScriptedUi ui;
+        PasteTabTextAt(g, c.text, c.col, c.row, ui);
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 1; r < g.RowCount(); ++r) rows.push_back(g.RowStrings(r));
+        EXPECT_EQ(rows, c.rows) << c.what;
+        EXPECT_EQ(g.Cell(0, 0), "A") << c.what;
+        EXPECT_TRUE(ui.shown.empty()) << c.what;
+    }
+}
+
 TEST(GridCsv, SaveAndLoadRoundTripWithCommasAndQuotes) {
     testing::TempFolder dir;
     StringGrid g(3, 0);

@@ -227,5 +227,24 @@ TEST(RecordCountCaption, CountsDataRowsAndStudents) {
     EXPECT_EQ(RecordCountCaption(g, "41", "Alunos"), "Nr Registros: 5    -    Nr Alunos: 2");
 }
 
+TEST(ForeignRecordType, TheFirstRecordOfAnotherModulesFiles) {
+    const struct {
+        const char* what;
+        const char* text;
+        const char* header;
+        const char* foreign;
+    } cases[] = {
+        {"a course file", "20|1\n21|a\n21|b\n", "20", ""},
+        {"a student file opened as courses", "40|1\n41|a\n42|b\n", "20", "40"},
+        {"a course file whose header went missing, with a student record inside", "21|a\n21|b\n42|c\n", "20", "42"},
+        {"a laboratory's links are its own", "10|1\n11|a\n12|b\n", "10", ""},
+        {"types of no module do not count", "20|1\n \n99|x\n2|y\n", "20", ""},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        EXPECT_EQ(ForeignRecordTypeOfFile(dir.Write("m.txt", c.text), c.header), c.foreign) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quiralto

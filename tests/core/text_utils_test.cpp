@@ -88,6 +88,16 @@ TEST(Encoding, Utf8CheckAndLatin1) {
     EXPECT_EQ(Latin1ToUtf8("JO\xC3O \x80"), "JOÃO €");
 }
 
+TEST(Utf8Characters, CountedAndCutByCharacterNotByte) {
+    EXPECT_EQ(Utf8Length("Física – EAD"), 12u);
+    EXPECT_EQ(Utf8Length(""), 0u);
+    EXPECT_EQ(Utf8Tail("Química-M", 2), "-M");
+    EXPECT_EQ(Utf8Tail("Biologia – Ç", 3), "– Ç");
+    EXPECT_EQ(Utf8Tail("ab", 5), "ab");
+    EXPECT_EQ(Utf8DropTail("Educação", 3), "Educa");
+    EXPECT_EQ(Utf8DropTail("á", 2), "");
+}
+
 TEST(Encoding, EveryByteComesBackFromUtf8AndOtherLettersHaveNone) {
     std::string everyByte;
     for (int b = 1; b < 256; ++b) everyByte.push_back(static_cast<char>(b));

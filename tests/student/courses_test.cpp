@@ -120,7 +120,7 @@ TEST_F(CoursesTest, TitleClickSortsNumbersByValueAndTextWithoutCase) {
         {"", "1", -1}, {"abc", "0", 1}, {"1", "abc", 1},
     };
     for (const auto& c : cases) {
-        const int order = CompareCourseCells(c.a, c.b);
+        const int order = CompareNumbersThenText(c.a, c.b);
         EXPECT_EQ((order > 0) - (order < 0), c.sign) << c.a << " / " << c.b;
     }
 

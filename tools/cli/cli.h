@@ -52,5 +52,7 @@ int Sort(Arguments args);
 extern const char* const kSortHelp;
 int LabCount(Arguments args);
 extern const char* const kLabCountHelp;
+int Vacancies(Arguments args);
+extern const char* const kVacanciesHelp;
 
 }  // namespace quiralto::cli

@@ -55,6 +55,7 @@ const std::map<std::string, Command>& Commands() {
         {"course-counts", {CourseCounts, kCourseCountsHelp}},
         {"sort", {Sort, kSortHelp}},
         {"lab-count", {LabCount, kLabCountHelp}},
+        {"vagas", {Vacancies, kVacanciesHelp}},
     };
     return commands;
 }

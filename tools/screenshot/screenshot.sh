@@ -1,10 +1,12 @@
 #!/bin/bash
 # Saves a picture of Pelmora's window with a sample file open and a student
-# selected, or with --laboratorio of Osmirane's with a sample laboratory file
-# open and its first laboratory selected. Builds nothing: give it the build
-# folder.
+# selected, with --laboratorio of Osmirane's with a sample laboratory file
+# open and its first laboratory selected, or with --curso of Vandrel's with a
+# sample course file open and its second course selected (and of its window
+# "Vagas & Inscritos" beside it, SAIDA-vagas.png). Builds nothing: give it the
+# build folder.
 #
-#   tools/screenshot/screenshot.sh [--laboratorio] build [docs/pelmora.png [TAB]]
+#   tools/screenshot/screenshot.sh [--laboratorio|--curso] build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
 module=aluno
@@ -13,8 +15,12 @@ if [ "${1:-}" = --laboratorio ]; then
     module=laboratorio
     picture=osmirane
     shift
+elif [ "${1:-}" = --curso ]; then
+    module=curso
+    picture=vandrel
+    shift
 fi
-build=$(realpath "${1:?Uso: screenshot.sh [--laboratorio] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
+build=$(realpath "${1:?Uso: screenshot.sh [--laboratorio|--curso] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
 out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture.png}")
 program="$build/bin/$picture-screenshot"
 [ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
@@ -37,6 +43,12 @@ if [ "$module" = laboratorio ]; then
     row=1
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
     "$sample" laboratorio --count 40 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+elif [ "$module" = curso ]; then
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    file="$home/cursos.txt"
+    row=2
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+    "$sample" curso --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 elif [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
     "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null

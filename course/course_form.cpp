@@ -1,0 +1,78 @@
+#include "course/course_form.h"
+
+#include <algorithm>
+
+#include "common/file_io.h"
+#include "common/form/memo_tools.h"
+#include "course/vacancy_data.h"
+#include "course/vacancy_update.h"
+
+namespace quiralto::course {
+
+CourseForm::CourseForm(UiPort& ui_, const PlatformFolders& platform_)
+    : ModuleFrame(ui_, platform_, kCourseProfile),
+      lookup(*this),
+      finder(*this, {profile.blocks}),
+      detail(*this, lookup),
+      search(*this, finder, lookup),
+      names(*this, lookup),
+      FormVagas(ui_) {}
+
+// ---------------------------------------------------------------- start
+
+void CourseForm::AfterStartUp() {
+    // The vacancy window starts from the installation's tables each time the program starts.
+    try {
+        VacancyData data = ReadVacancyData(CommonSuiteFolder);
+        const std::string ignored = IgnoredLinesReport(data, CommonSuiteFolder);
+        FormVagas.SetInstallationData(std::move(data));
+        if (!ignored.empty()) ui.ShowMessage(ignored);
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+    }
+}
+
+// ---------------------------------------------------------------- open and clear
+
+void CourseForm::AfterTableLoaded() {
+    search.Forget();
+    detail.Clear();
+    detail.ShownCourseRow = 1;
+    // The counts belong to the file now in the table, not to the one before it.
+    UpdateCounts();
+    lookup.SelectRow(1);
+}
+
+void CourseForm::AfterClear() {
+    detail.Clear();
+    search.Forget();
+    // The course-name list is loaded at start-up only: it stays empty until the program starts again.
+    SGCursosNomes.SetRowCount(std::min(SGCursosNomes.RowCount(), 1));
+    names.LbFiltro.Set("");
+}
+
+// ---------------------------------------------------------------- main grid
+
+void CourseForm::sgCursoTitleClick(int col) {
+    sort_.Click(sgCurso, col, &CompareNumbersThenText);
+    // Rows found or shown before name other courses now.
+    search.Forget();
+    detail.ShownCourseRow = sgCurso.Row();
+    sgCursoSelectCell(sgCurso.Col(), sgCurso.Row());
+}
+
+// ---------------------------------------------------------------- "Ap. Vagas "
+
+void CourseForm::BtApVagasClick() {
+    const VacancyUpdate update = ApplyVacancyTotals(sgCurso, FormVagas.SGTotal);
+    if (update.stopped) {
+        ui.CenteredMessage("Curso não encontrado: " + update.unknownShiftCode, kAviso, Buttons::Ok);
+        return;
+    }
+    // The figures are in the table only: closing or opening another file asks to save them.
+    if (update.changed) MigrationSaved = false;
+    lookup.SelectRow(1);
+    ui.CenteredMessage("Dados atualizados!", kAviso, Buttons::Ok);
+}
+
+}  // namespace quiralto::course

@@ -1,0 +1,34 @@
+// "Ap. Vagas ": the total table of the vacancy window written into fields 7
+// to 38 of the course records, one block of eight fields per shift.
+#pragma once
+
+#include <string>
+
+#include "common/string_grid.h"
+
+namespace quiralto::course {
+
+// The first field of each shift's block; 0 for a text that is no shift.
+int ShiftBlockStart(std::string_view shift);
+
+struct VacancyUpdate {
+    // The code of the first offer whose shift is none of the four words: the
+    // update stopped before changing anything. Empty when it ran.
+    std::string unknownShiftCode;
+    bool stopped = false;
+    // Some cell of the table changed.
+    bool changed = false;
+};
+
+// Empties fields 7 to 38 of every row, then, for each offer of the total
+// table that is not a distance offer, fills the block of its shift in the
+// first course record of its code that is not extinct (field 4 "1"): "1",
+// the duration, total vacancies, remaining vacancies, special-programme
+// vacancies, total candidates, candidates for remaining vacancies and for
+// special programmes; an entry-area course ("Vinc. ABI" holds "ABI") has "0"
+// for the remaining and special figures, a course linked to one (an e-MEC
+// code there) no totals. The other blocks of a filled course get "0" as
+// their first field, and field 1 becomes "21".
+VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total);
+
+}  // namespace quiralto::course
