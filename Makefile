@@ -2,7 +2,10 @@
 # make test  - installs what is missing, builds everything and runs every test
 # make fuzz  - installs clang, builds the fuzz targets and runs each for
 #              FUZZ_SECONDS (default 60); fails on any crash, leak or sanitizer report
-.PHONY: all setup build run test bench fuzz clean
+# make package      - builds build/package/quiralto_VERSION_ARCH.deb and checks it with lintian
+# make test-windows - installs mingw-w64 and Wine, cross-builds the core, the form logic,
+#              quiralto-cli and their tests for Windows into build-windows/ and runs them under Wine
+.PHONY: all setup build run test bench fuzz package test-windows clean
 
 FUZZ_SECONDS ?= 60
 
@@ -30,5 +33,14 @@ fuzz:
 	@scripts/setup.sh fuzz
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz.sh
 
+package: build
+	@scripts/setup.sh package
+	cmake --build build --target package
+	lintian build/package/quiralto_*.deb
+
+test-windows:
+	@scripts/setup.sh windows
+	@scripts/test-windows.sh
+
 clean:
-	rm -rf build build-sanitize build-fuzz build-fuzz-coverage
+	rm -rf build build-sanitize build-fuzz build-fuzz-coverage build-windows

@@ -1,14 +1,11 @@
 #include "common/delimited_reader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include "common/file_io.h"
+#include "common/platform.h"
 
 namespace quiralto {
 
@@ -117,42 +114,16 @@ std::string SizeText(std::size_t bytes) {
 
 class FileSource : public ByteSource {
 public:
-    explicit FileSource(std::string path) : path_(std::move(path)) {
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd_ < 0) throw FileError(OpenErrorMessage(path_, errno));
-        struct stat st {};
-        regular_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-        if (regular_) size_ = static_cast<std::uint64_t>(st.st_size);
-    }
-    ~FileSource() override { ::close(fd_); }
-    FileSource(const FileSource&) = delete;
-    FileSource& operator=(const FileSource&) = delete;
+    explicit FileSource(const std::string& path) : file_(path) {}
 
-    std::size_t Read(char* out, std::size_t n) override {
-        while (true) {
-            const ssize_t got = ::read(fd_, out, n);
-            if (got >= 0) return static_cast<std::size_t>(got);
-            if (errno != EINTR) throw FileError(ReadErrorMessage(path_, errno));
-        }
-    }
-    std::uint64_t Size() override { return size_; }
+    std::size_t Read(char* out, std::size_t n) override { return file_.Read(out, n); }
+    std::uint64_t Size() override { return file_.Regular() ? file_.Size() : 0; }
     // Only a regular file is read twice: a pipe or a device may never end.
-    bool Tell(std::uint64_t& position) override {
-        if (!regular_) return false;
-        const off_t at = ::lseek(fd_, 0, SEEK_CUR);
-        if (at < 0) return false;
-        position = static_cast<std::uint64_t>(at);
-        return true;
-    }
-    void Seek(std::uint64_t position) override {
-        if (::lseek(fd_, static_cast<off_t>(position), SEEK_SET) < 0) throw FileError(ReadErrorMessage(path_, errno));
-    }
+    bool Tell(std::uint64_t& position) override { return file_.Tell(position); }
+    void Seek(std::uint64_t position) override { file_.Seek(position); }
 
 private:
-    std::string path_;
-    int fd_ = -1;
-    bool regular_ = false;
-    std::uint64_t size_ = 0;
+    platform::InputFile file_;
 };
 
 class BytesInMemory : public ByteSource {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -9,11 +11,20 @@
 
 namespace quiralto {
 
+namespace platform {
+class ReplacingFile;
+}
+
 // An error reading or writing a file: the message is meant for the officer.
 class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Paths are UTF-8 text in the suite; the standard library's paths take
+// the system's form (UTF-16 on Windows) only through these two.
+std::filesystem::path PathOf(std::string_view utf8);
+std::string PathText(const std::filesystem::path& path);
 
 std::string ReadFileBytes(const std::string& path);
 bool FileExists(const std::string& path);
@@ -22,28 +33,43 @@ bool DirectoryExists(const std::string& path);
 // trailing delimiter or not).
 bool IsSameFolder(const std::string& a, const std::string& b);
 
-// Messages for the officer, in Portuguese, naming the file and the reason.
+// Messages for the officer, in Portuguese, naming the file and the reason
+// (an errno code; Windows' errors are told by their nearest errno code).
+std::string FileErrorReason(int err);
 std::string OpenErrorMessage(const std::string& path, int err);
 std::string ReadErrorMessage(const std::string& path, int err);
 std::string WriteErrorMessage(const std::string& path, int err);
 std::string ReadOnlyMessage(const std::string& path);
 
 // Writes a file so that neither an error nor a crash ever leaves it
-// half-written, and nothing is left behind:
-// - the bytes go to an unnamed temporary file in the folder of the file
-//   (O_TMPFILE), which vanishes with the process; only at Commit() is it
-//   named, flushed to disk and renamed over the file. Where the file system
-//   has no unnamed files, the temporary is a hidden file whose name the next
-//   save of the same file recognises and removes;
-// - the temporary is private from the start and then takes the file's
-//   owner and permissions, never wider;
+// half-written, and nothing is left behind. The bytes go to a temporary file
+// in the folder of the file, private to the officer; only at Commit() is it
+// flushed to disk and put in the file's place in one step. A read-only
+// file, a folder or a device is refused. Errors throw FileError with a
+// message for the officer; until Commit() the old file is untouched.
+//
+// On Linux:
+// - the temporary is unnamed (O_TMPFILE) and vanishes with the process; it
+//   is named only at Commit(), for the rename. Where the file system has no
+//   unnamed files it is a hidden file whose name the next save of the same
+//   file recognises and removes;
+// - it is private from the start and then takes the file's owner and
+//   permissions, never wider;
 // - a symbolic link is followed: the file it names is replaced, next to
 //   itself, and the link stays; a file with several names (hard links) is
 //   rewritten in place, from a complete copy flushed to disk first, so that
-//   every name sees the new content;
-// - a read-only file, a folder or a device is refused.
-// Errors throw FileError with a message for the officer; until Commit()
-// the old file is untouched.
+//   every name sees the new content.
+// On Windows:
+// - the temporary is a file named as on Linux that no other program may
+//   open while it is written; a save that never finished leaves it for the
+//   next save of the same file to remove;
+// - ReplaceFileW puts it in place of an existing file, which keeps the
+//   file's permissions (ACL), creation time and attributes; a new file is
+//   moved in place with MoveFileExW, written through to disk. A file that
+//   another program holds open is waited for a moment, then the save fails
+//   and says so;
+// - drive letters, either slash, UNC names and paths past 260 characters
+//   all work.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(std::string path);
@@ -55,26 +81,10 @@ public:
     void Commit();
 
 private:
-    void Open();
-    void Release();
     void Flush();
-    void WriteAll(const char* data, std::size_t size);
-    void NameTemporary();
-    void CopyIntoTarget();
-    [[noreturn]] void Fail(int err) const;
 
-    std::string path_;       // as the officer gave it, for messages
-    std::string folder_;     // the folder of the file the path names
-    int dirFd_ = -1;
-    std::string name_;       // that file's name in its folder
-    int fd_ = -1;            // the temporary
-    std::string tempName_;   // its name, once it has one
-    bool exists_ = false;
-    bool inPlace_ = false;   // several hard links: rewritten in place
-    std::uint64_t written_ = 0;
+    std::unique_ptr<platform::ReplacingFile> file_;
     std::string buffer_;
-    bool committed_ = false;
-    bool keepTemporary_ = false;
 };
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

@@ -3,27 +3,29 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/file_io.h"
+
 namespace quiralto {
 
 namespace fs = std::filesystem;
 
-std::string ExecutableFolder() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path(ec).string();
-    return exe.parent_path().string();
-}
-
 std::string InstalledDataFolder() {
-    return (fs::path(ExecutableFolder()) / ".." / "share" / "quiralto").lexically_normal().string();
+    return PathText((PathOf(ExecutableFolder()) / ".." / "share" / "quiralto").lexically_normal());
 }
 
 char PathDelimiter() { return static_cast<char>(fs::path::preferred_separator); }
 
+namespace {
+
+// Windows takes either slash between folders.
+bool IsDelimiter(char c) { return c == PathDelimiter() || (PathDelimiter() == '\\' && c == '/'); }
+
+}  // namespace
+
 std::string WithTrailingDelimiter(std::string_view path) {
     std::string out(path);
-    while (out.size() > 1 && out.back() == PathDelimiter()) out.pop_back();
-    if (out.empty() || out.back() != PathDelimiter()) out.push_back(PathDelimiter());
+    while (out.size() > 1 && IsDelimiter(out.back()) && IsDelimiter(out[out.size() - 2])) out.pop_back();
+    if (out.empty() || !IsDelimiter(out.back())) out.push_back(PathDelimiter());
     return out;
 }
 
@@ -55,7 +57,7 @@ std::string BaseNameOf(std::string_view path) {
 void EnsureFolder(const std::string& path) {
     if (path.empty()) return;
     std::error_code ec;
-    fs::create_directories(path, ec);
+    fs::create_directories(PathOf(path), ec);
 }
 
 std::string SuiteFolder(const PlatformFolders& platform) {

@@ -2,8 +2,13 @@
 // the input as a file, and the input cut into parts.
 #pragma once
 
+#ifdef _WIN32
+#include <filesystem>
+#include <fstream>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +36,13 @@ inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
 // files one input needs at once. The path is valid until the next call with
 // the same slot.
 inline std::string AsFile(std::string_view bytes, int slot = 0) {
+#ifdef _WIN32
+    // Windows has no files in memory: the replay of the corpus writes a temporary file.
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("quiralto-fuzz-" + std::to_string(slot) + ".txt");
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path.string();
+#else
     static int fds[4] = {-1, -1, -1, -1};
     int& fd = fds[slot];
     if (fd < 0) fd = ::memfd_create("quiralto-fuzz", 0);
@@ -41,6 +53,7 @@ inline std::string AsFile(std::string_view bytes, int slot = 0) {
         at += static_cast<std::size_t>(n);
     }
     return "/proc/self/fd/" + std::to_string(fd);
+#endif
 }
 
 // The input cut at each separator, at most `count` parts (the last takes the rest).

@@ -23,9 +23,10 @@ public:
     // The folder the module programs were installed in.
     virtual std::string InstallFolder() = 0;
     virtual bool FileExists(const std::string& path) = 0;
-    // Starts the program file as a process of its own, without arguments and
-    // without waiting for it. False when it could not be started.
-    virtual bool StartProgram(const std::string& path) = 0;
+    // Starts the program file as a process of its own with the arguments
+    // (none from the module buttons), without waiting for it. False when it
+    // could not be started.
+    virtual bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) = 0;
     // GETs an https:// address with the server's certificate verified. Returns
     // at once; `done` runs later, on the thread of the window, with the body
     // or the reason of the failure.

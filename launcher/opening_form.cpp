@@ -1,5 +1,8 @@
 #include "launcher/opening_form.h"
 
+#include <algorithm>
+
+#include "common/delimited_reader.h"
 #include "common/file_io.h"
 #include "common/institution.h"
 
@@ -54,9 +57,58 @@ void OpeningForm::SaveSettings() {
 
 void OpeningForm::FormClose() { SaveSettings(); }
 
-void OpeningForm::StartModule(ModuleIndex module) {
-    if (!platform.StartProgram(ProgramPaths[module]))
+void OpeningForm::StartModule(ModuleIndex module, const std::vector<std::string>& arguments) {
+    if (!platform.StartProgram(ProgramPaths[module], arguments))
         ui.ShowMessage("Não foi possível iniciar " + ProgramPaths[module] + ".");
+}
+
+namespace {
+
+// The type of the file's first record ("40"): only that record is read,
+// however big the file.
+std::string FirstRecordType(const std::string& path) {
+    DelimitedReader reader(path, '|');
+    std::vector<std::string_view> fields;
+    return reader.Next(fields) && !fields.empty() ? std::string(fields[0]) : std::string();
+}
+
+struct RecordFamily {
+    std::string_view types[3];
+    ModuleIndex module;
+    std::string_view records;  // for the officer
+};
+
+constexpr RecordFamily kFamilies[] = {
+    {{"40", "41", "42"}, kAluno, "alunos"},
+    {{"30", "31", "32"}, kDocente, "docentes"},
+    {{"20", "21", ""}, kCurso, "cursos"},
+    {{"10", "11", "12"}, kLab, "laboratórios"},
+};
+
+}  // namespace
+
+void OpeningForm::OpenGivenFile(const std::string& path) {
+    std::string type;
+    try {
+        type = FirstRecordType(path);
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+        return;
+    }
+    for (const RecordFamily& family : kFamilies) {
+        if (type.empty() || std::find(std::begin(family.types), std::end(family.types), type) == std::end(family.types))
+            continue;
+        if (!ModuleEnabled[family.module].Get()) {
+            ui.ShowMessage("O arquivo " + path + " é de " + std::string(family.records) + ", mas o " +
+                           std::string(kModules[family.module].program) + " não está instalado.");
+            return;
+        }
+        StartModule(family.module, {path});
+        return;
+    }
+    ui.ShowMessage("O arquivo " + path +
+                   " não é um arquivo de migração do Censo: o primeiro registro deve ser 40 (alunos), "
+                   "30 (docentes), 20 (cursos) ou 10 (laboratórios).");
 }
 
 void OpeningForm::MenuCursoEmecClick() {

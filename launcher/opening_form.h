@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/observable.h"
 #include "common/settings.h"
@@ -75,12 +76,17 @@ public:
     void BtCursoClick() { StartModule(kCurso); }
     void BtDocenteClick() { StartModule(kDocente); }
     void BtLabClick() { StartModule(kLab); }
+    // A file the desktop gave the launcher ("Abrir com", a file dropped on
+    // its icon or its window): the module its first record belongs to opens it (40 to 42
+    // students, 30 to 32 teachers, 20 and 21 courses, 10 to 12
+    // laboratories). Anything else is told to the officer. After FormShow.
+    void OpenGivenFile(const std::string& path);
     void MenuCursoEmecClick();
     void MenuSobreClick();
     void Image1Click();
 
 private:
-    void StartModule(ModuleIndex module);
+    void StartModule(ModuleIndex module, const std::vector<std::string>& arguments = {});
     void LoadCampusTable();
     void SaveSettings();
 };

@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the programs need;
 # `setup.sh fuzz` also what `make fuzz` needs (clang with libFuzzer and the
-# sanitizer runtimes, llvm-cov for the coverage of the readers).
+# sanitizer runtimes, llvm-cov for the coverage of the readers), `setup.sh
+# package` the package checker, `setup.sh windows` the Windows cross
+# compiler, GoogleTest's sources and Wine.
 # Runs apt-get only when something is missing (as root, or through sudo).
 set -euo pipefail
 
 PACKAGES=(
     build-essential cmake pkg-config
+    dpkg-dev file  # the package test: CPack's dpkg-shlibdeps finds the programs' libraries with file
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n qt6-qpa-plugins libgl-dev
     libgtest-dev
     xvfb xauth fonts-dejavu-core
     ca-certificates openssl
 )
-if [[ "${1:-}" == fuzz ]]; then
-    PACKAGES+=(clang libclang-rt-14-dev llvm-14)
-fi
+case "${1:-}" in
+    fuzz) PACKAGES+=(clang libclang-rt-14-dev llvm-14) ;;
+    package) PACKAGES+=(lintian) ;;
+    windows) PACKAGES+=(g++-mingw-w64-x86-64-posix googletest wine64) ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

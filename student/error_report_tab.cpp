@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "common/delimited_reader.h"
+#include "common/file_io.h"
 #include "common/form/module_frame.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
@@ -43,10 +44,10 @@ std::vector<std::string> ErrorReportFiles(const std::string& folder) {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (fs::directory_iterator it(PathOf(folder), ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
-        std::string name = it->path().filename().string();
+        std::string name = PathText(it->path().filename());
         if (MatchesMask(name, kReportMask)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());

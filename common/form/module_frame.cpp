@@ -188,9 +188,17 @@ bool ModuleFrame::SettleUnsavedBeforeOpen() {
 }
 
 void ModuleFrame::Open() {
+    OpenChosen([this] { return ui.OpenFile({"", std::string(profile.openMask), MigrationFolder, ""}); });
+}
+
+void ModuleFrame::OpenGivenFile(const std::string& path) {
+    OpenChosen([&path] { return std::optional<std::string>(path); });
+}
+
+void ModuleFrame::OpenChosen(const std::function<std::optional<std::string>()>& choose) {
     if (!SettleUnsavedBeforeOpen()) return;
     BeforeOpenDialog();
-    const auto path = ui.OpenFile({"", std::string(profile.openMask), MigrationFolder, ""});
+    const auto path = choose();
     if (!path) return;
     AfterOpenDialog();
     try {

@@ -30,6 +30,8 @@
 // sibling tab. The detail grids' helpers are in common/form/detail_grid.h.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -198,6 +200,10 @@ public:
     // grid of its own and only then put in the table, the found records.
     // A failure shows the profile's notice and leaves the table as it was.
     void Open();
+    // The open button's steps with a file the desktop gave the program (its
+    // first command-line argument, a file dropped on its window) in place of
+    // the dialog's choice: the same questions, notices and folders.
+    void OpenGivenFile(const std::string& path);
     // The save dialog and the file written whole through a temporary file.
     // True when the file was written (false: cancelled or failed).
     bool Save();
@@ -287,6 +293,8 @@ private:
     void LoadEmecList();
     // Asks about unsaved data before another file replaces it; false stops the opening.
     bool SettleUnsavedBeforeOpen();
+    // Open and OpenGivenFile: `choose` is the dialog, or the given file.
+    void OpenChosen(const std::function<std::optional<std::string>()>& choose);
     void OpenFailed(const ModuleNotice& notice, std::string_view reason);
     void LoadFoundRecords();
 };

@@ -1,13 +1,19 @@
 #include "common/qt/module_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 
 #include "common/form/module_frame.h"
+#include "common/qt/text_conv.h"
 
 namespace quiralto::qt {
 
@@ -24,8 +30,49 @@ WindowForm FrameWindowForm(ModuleFrame& frame) {
         .close = [&frame] { return frame.FormClose(); },
         .position = &frame.Position,
         .closeRequested = &frame.CloseRequested,
+        .openFile = [&frame](const std::string& path) { frame.OpenGivenFile(path); },
     };
 }
+
+namespace {
+
+// The first local file a drag carries; empty for anything else (text, web addresses).
+QString DraggedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    return !urls.isEmpty() && urls.first().isLocalFile() ? QDir::toNativeSeparators(urls.first().toLocalFile())
+                                                         : QString();
+}
+
+// Seen before any widget of the window: a file dragged over an edit or a
+// memo opens like one dragged over the window, instead of pasting its name.
+class FileDropFilter : public QObject {
+public:
+    explicit FileDropFilter(ModuleWindow* window) : QObject(window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_) return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString file = DraggedFile(drop->mimeData());
+        if (file.isEmpty()) return false;
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (type == QEvent::Drop) {
+            // After the drop has ended: the program that dragged it is not kept waiting.
+            QTimer::singleShot(0, window_, [window = window_, path = ToStd(file)] { window->OpenGivenFile(path); });
+        }
+        return true;
+    }
+
+private:
+    ModuleWindow* window_;
+};
+
+}  // namespace
 
 ModuleWindow::ModuleWindow(UiPort* ui, const PlatformFolders* folders, QWidget* parent) : QMainWindow(parent) {
     if (!ui) {
@@ -63,6 +110,11 @@ QSplitter* ModuleWindow::SplitWindow(QSize designed, int leftWidth, QWidget* lef
 
 void ModuleWindow::AttachForm(WindowForm form) {
     attached_ = std::move(form);
+    if (attached_.openFile) {
+        // Drags over widgets that take none reach the window.
+        setAcceptDrops(true);
+        qApp->installEventFilter(new FileDropFilter(this));
+    }
     MoveToPosition();
     if (FlagProperty* requested = attached_.closeRequested) {
         // Asked from inside a handler: close once it has returned.
@@ -79,6 +131,11 @@ void ModuleWindow::showEvent(QShowEvent* event) {
     if (attached_.position) *attached_.position = {x(), y()};
     if (attached_.show) run_->Run(attached_.show);
     MoveToPosition();
+    if (attached_.openFile) {
+        // Once the window is on the screen: a big file is read under the hourglass.
+        const std::string given = TakeFileGivenAtStart();
+        if (!given.empty()) QTimer::singleShot(0, this, [this, given] { OpenGivenFile(given); });
+    }
 }
 
 void ModuleWindow::MoveToPosition() {
@@ -95,6 +152,11 @@ void ModuleWindow::MoveToPosition() {
     const QRect placed = FitInto(QRect(wanted, size() + decorations), screen->availableGeometry());
     resize(placed.size() - decorations);
     move(placed.topLeft());
+}
+
+void ModuleWindow::OpenGivenFile(const std::string& path) {
+    if (!attached_.openFile || (attached_.closeRequested && attached_.closeRequested->Get())) return;
+    run_->Run([&] { attached_.openFile(path); });
 }
 
 void ModuleWindow::closeEvent(QCloseEvent* event) {

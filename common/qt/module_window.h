@@ -3,12 +3,15 @@
 // and the bindings of its widgets, runs every handler through one
 // HandlerRunner, starts the form at the first show, asks it before closing,
 // closes when the form asks, and restores and keeps the window's position.
+// Files from the desktop go to the form: the one the program was given on
+// its command line, once started, and a file dropped anywhere on the window.
 #pragma once
 
 #include <QMainWindow>
 #include <QRect>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "common/observable.h"
@@ -32,6 +35,9 @@ struct WindowForm {
     std::function<bool()> close;             // true when the window may close
     WindowPosition* position = nullptr;      // restored at show, kept current at close; null: left alone
     FlagProperty* closeRequested = nullptr;  // the form asks the window to close itself
+    // A file from the desktop (given on the command line, dropped on the
+    // window); null: the window takes none.
+    std::function<void(const std::string& path)> openFile;
 };
 
 // Where a window goes on a screen's available area: its size fitted to the
@@ -39,7 +45,7 @@ struct WindowForm {
 // stored on a larger or a second screen, or the designed place on a small one).
 QRect FitInto(const QRect& wanted, const QRect& available);
 
-// The answers of a module frame (FormShow, FormClose, Position, CloseRequested).
+// The answers of a module frame (FormShow, FormClose, Position, CloseRequested, OpenGivenFile).
 WindowForm FrameWindowForm(ModuleFrame& frame);
 
 class ModuleWindow : public QMainWindow {
@@ -55,6 +61,9 @@ public:
     HandlerRunner& Run() { return *run_; }
     // True when the window shows the desktop's dialogs (not a test's).
     bool DesktopDialogs() const { return qtUi_ != nullptr; }
+    // Hands a file from the desktop to the form, as a handler (never while
+    // another runs, never once the form asked to close).
+    void OpenGivenFile(const std::string& path);
 
 protected:
     // Makes the window's form; it lives as long as the window and goes after

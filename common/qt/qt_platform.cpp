@@ -1,10 +1,12 @@
 #include "common/qt/qt_platform.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTranslator>
+#include <utility>
 
 #include "common/qt/text_conv.h"
 
@@ -35,6 +37,20 @@ void TranslateToolkitTexts(QApplication& app) {
         delete translator;
 }
 
+namespace {
+
+QString fileGivenAtStart;
+
+}  // namespace
+
+void NoteFileGivenAtStart(const QStringList& arguments) {
+    fileGivenAtStart.clear();
+    if (arguments.size() > 1 && !arguments[1].isEmpty())
+        fileGivenAtStart = QDir::toNativeSeparators(QFileInfo(arguments[1]).absoluteFilePath());
+}
+
+std::string TakeFileGivenAtStart() { return ToStd(std::exchange(fileGivenAtStart, QString())); }
+
 void SetUpApplication(QApplication& app, const char* programName, bool decimalPoint) {
     QApplication::setApplicationName(programName);
     QApplication::setOrganizationName("Quiralto");
@@ -45,6 +61,7 @@ void SetUpApplication(QApplication& app, const char* programName, bool decimalPo
     }
     QLocale::setDefault(locale);
     TranslateToolkitTexts(app);
+    NoteFileGivenAtStart(QCoreApplication::arguments());
 }
 
 }  // namespace quiralto::qt

@@ -52,7 +52,8 @@ OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders
                     [this] {
                         form_.FormClose();
                         return true;
-                    }});
+                    },
+                .openFile = [this](const std::string& path) { form_.OpenGivenFile(path); }});
 }
 
 OpeningWindow::~OpeningWindow() {

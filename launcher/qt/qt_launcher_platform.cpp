@@ -41,10 +41,12 @@ QtLauncherPlatform::QtLauncherPlatform(std::string installFolder, QObject* paren
 
 bool QtLauncherPlatform::FileExists(const std::string& path) { return QFileInfo(ToQString(path)).isFile(); }
 
-bool QtLauncherPlatform::StartProgram(const std::string& path) {
+bool QtLauncherPlatform::StartProgram(const std::string& path, const std::vector<std::string>& arguments) {
     // An absolute path: a bare name would be looked up along the PATH.
     const QFileInfo program(ToQString(path));
-    return QProcess::startDetached(program.absoluteFilePath(), {}, program.absolutePath());
+    QStringList args;
+    for (const auto& a : arguments) args << ToQString(a);
+    return QProcess::startDetached(program.absoluteFilePath(), args, program.absolutePath());
 }
 
 void QtLauncherPlatform::HttpsGet(const std::string& url, std::function<void(const HttpResult&)> done) {

@@ -23,7 +23,7 @@ public:
 
     std::string InstallFolder() override { return installFolder_; }
     bool FileExists(const std::string& path) override;
-    bool StartProgram(const std::string& path) override;
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override;
     void HttpsGet(const std::string& url, std::function<void(const HttpResult&)> done) override;
 
 private:

@@ -7,6 +7,10 @@
 #include "common/file_io.h"
 #include "tests/support/temp_folder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace quiralto {
 namespace {
 
@@ -21,7 +25,7 @@ TEST(Settings, FreshAccountGetsDefaultsAndTheFileAppearsAtSave) {
     Fixture f;
     SharedSettings s;
     LoadSharedSettings(f.folders, s);
-    EXPECT_EQ(s.EmecFolder, f.home.File("Documentos") + "/Cursos_eMEC");
+    EXPECT_EQ(s.EmecFolder, f.home.File("Documentos") + PathDelimiter() + "Cursos_eMEC");
     EXPECT_TRUE(DirectoryExists(s.EmecFolder));
     EXPECT_FALSE(s.FederalInstitution);
     EXPECT_EQ(s.InstitutionName, "");
@@ -115,12 +119,24 @@ TEST(Settings, AFileThatCannotBeReadIsNotWrittenOver) {
     // A settings file that exists but fails to read, for root too.
     EnsureFolder(SuiteFolder(f.folders));
     const std::string path = SettingsFilePath(f.folders);
+#ifdef _WIN32
+    // Held by another program that shares it with no one.
+    WriteFileAtomically(path, "[IES]\r\nCodigo=1\r\n");
+    const HANDLE held = ::CreateFileW(PathOf(path).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+#else
     std::filesystem::create_symlink("/proc/self/mem", path);
+#endif
     SharedSettings s;
     LoadSharedSettings(f.folders, s);
     s.InstitutionCode = "584";
     EXPECT_THROW(SaveSharedSettings(f.folders, s), FileError);
+#ifdef _WIN32
+    ::CloseHandle(held);
+    EXPECT_EQ(testing::ReadAll(path), "[IES]\r\nCodigo=1\r\n");
+#else
     EXPECT_TRUE(std::filesystem::is_symlink(path));
+#endif
 }
 
 TEST(Settings, WindowPositionNeverNegative) {
@@ -136,14 +152,21 @@ TEST(Settings, WindowPositionNeverNegative) {
 }
 
 TEST(Paths, DelimitersAndNames) {
-    EXPECT_EQ(WithTrailingDelimiter("/a/b"), "/a/b/");
-    EXPECT_EQ(WithTrailingDelimiter("/a/b//"), "/a/b/");
+    const std::string d(1, PathDelimiter());
+    EXPECT_EQ(WithTrailingDelimiter("/a/b"), "/a/b" + d);
+    EXPECT_EQ(WithTrailingDelimiter("/a/b" + d + d), "/a/b" + d);
+#ifdef _WIN32
+    // Either slash ends a folder there.
+    EXPECT_EQ(WithTrailingDelimiter("C:\\a/"), "C:\\a/");
+    EXPECT_EQ(FileNameOf("C:\\x/y\\dados.txt"), "dados.txt");
+    EXPECT_EQ(FolderOf("C:\\x/y\\dados.txt"), "C:\\x/y");
+#endif
     EXPECT_EQ(FileNameOf("/x/dados.TXT"), "dados.TXT");
     EXPECT_EQ(BaseNameOf("/x/dados.2024.txt"), "dados.2024");
     EXPECT_EQ(ExtensionOf("/x/dados.TXT"), ".TXT");
     EXPECT_EQ(FolderOf("/x/y/dados.txt"), "/x/y");
     Fixture f;
-    EXPECT_EQ(ModuleFolder(f.folders, "Aluno"), f.home.File("Documentos") + "/Quiralto/Aluno/");
+    EXPECT_EQ(ModuleFolder(f.folders, "Aluno"), f.home.File("Documentos") + d + "Quiralto" + d + "Aluno" + d);
 }
 
 }  // namespace

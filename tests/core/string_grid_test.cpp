@@ -1,6 +1,8 @@
 #include "common/string_grid.h"
 
+#ifndef _WIN32
 #include <sys/mman.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -119,9 +121,10 @@ TEST(StringGrid, AppendingAWiderRowAnnouncesTheColumnsBeforeTheRow) {
     EXPECT_EQ(g.RowStrings(1), (std::vector<std::string>{"a", "b", "c"}));
 }
 
+#ifndef _WIN32
 // Row sizes are kept in 32 bits: a row past 4 GB is refused whole, never
 // cut. The cells are views of one gigabyte of address space that is never
-// touched, so the test needs no memory.
+// touched (a Linux mapping without memory behind it), so the test needs no memory.
 TEST(StringGrid, ARowPastFourGigabytesIsRefusedWhole) {
     constexpr std::size_t kGigabyte = std::size_t{1} << 30;
     void* space = ::mmap(nullptr, kGigabyte, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
@@ -142,6 +145,7 @@ TEST(StringGrid, ARowPastFourGigabytesIsRefusedWhole) {
     }
     ::munmap(space, kGigabyte);
 }
+#endif
 
 }  // namespace
 }  // namespace quiralto

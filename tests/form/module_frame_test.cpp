@@ -4,7 +4,9 @@
 // asks about the found records before opening and keeps a file's name after
 // saving, shaped like the teacher's. And the block finder over blocks of any
 // length.
+#include <deque>
 #include <filesystem>
+#include <optional>
 
 #include "common/file_io.h"
 #include "common/form/block_finder.h"
@@ -147,6 +149,55 @@ TEST_F(TeacherFrameTest, OpeningNamesTheFoundRecordsFileButLeavesTheMemoEmpty) {
     form.Open();
     EXPECT_EQ(form.FoundRecordsFileName, "docentes_ToCorrect.txt");
     EXPECT_TRUE(form.FoundMemo.Empty());
+}
+
+// A file from the desktop goes through the open button's steps without the
+// dialog: the same question first, the same notices, the same folders.
+TEST_F(TeacherFrameTest, AGivenFileOpensAsTheOpenButtonWouldAfterItsDialog) {
+    const std::string loaded = MigrationText("30", {Record("31", {{3, "ANA"}})});
+    const std::string given = home.Write("Área de Trabalho/docentes 2024.txt",
+                                         MigrationText("30", {Record("31", {{3, "BIA"}}), Record("32")}));
+    const std::string ask = "Tem dados não salvos, deseja salvar?";
+    const struct {
+        const char* name;
+        bool unsaved;
+        std::deque<Answer> answers;
+        std::deque<std::optional<std::string>> saveFiles;
+        std::string path;
+        std::vector<std::string> texts;  // questions and notices, in order
+        bool opened;
+    } cases[] = {
+        {"saved table", false, {}, {}, given, {}, true},
+        {"unsaved, not saved first", true, {Answer::No}, {}, given, {ask}, true},
+        {"unsaved, saved first", true, {Answer::Yes}, {home.File("Migracao/antes.txt")}, given, {ask}, true},
+        {"unsaved, save cancelled", true, {Answer::Yes}, {std::nullopt}, given, {ask}, false},
+        {"a file that is not there",
+         false,
+         {},
+         {},
+         home.File("Área de Trabalho/sumiu.txt"),
+         {"Erro: BtLerCursosClick"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui.Clear();
+        LoadTable(loaded, "docentes.txt");
+        form.LbArquivo.Set("");
+        form.MigrationFolder = home.File("Migracao");
+        form.MigrationSaved = !c.unsaved;
+        ui.answers = c.answers;
+        ui.saveFiles = c.saveFiles;
+        form.OpenGivenFile(c.path);
+        EXPECT_EQ(ui.Texts(), c.texts);
+        EXPECT_TRUE(ui.unanswered.empty());
+        EXPECT_EQ(ui.fileRequests.size(), c.saveFiles.size());  // the save dialog only, never the open dialog
+        EXPECT_EQ(form.LbArquivo.Get(), c.opened ? "docentes 2024.txt" : "");
+        EXPECT_EQ(form.Table.Cell(3, 1), c.opened ? "BIA" : "ANA");
+        EXPECT_EQ(form.MigrationFolder, c.opened ? home.File("Área de Trabalho") : home.File("Migracao"));
+        EXPECT_EQ(form.FoundRecordsFileName, c.opened ? "docentes 2024_ToCorrect.txt" : "");
+        form.FoundRecordsFileName.clear();
+    }
 }
 
 // ---------------------------------------------------------------- block finder

@@ -2,32 +2,22 @@
 // in bin and the data in share/quiralto (and nothing else anywhere), and the
 // installed programs find that data: quiralto-cli writes a file with the
 // installed layouts, and Pelmora, started offscreen, reads its layout files
-// and keeps running.
+// and keeps running, and opens a file it is given.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/inotify.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <set>
 #include <sstream>
 #include <string>
 
+#include "tests/support/offscreen_start.h"
 #include "tests/support/record_lines.h"
+#include "tests/support/run_command.h"
 #include "tests/support/temp_folder.h"
 
 namespace quiralto::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-int RunCommand(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 class InstallTest : public ::testing::Test {
 protected:
@@ -79,51 +69,24 @@ TEST_F(InstallTest, PelmoraStartsOffscreenWithTheInstalledLayouts) {
     ASSERT_EQ(status_, 0) << prefix_->Read("install.log");
     TempFolder home;
     home.Write("Documents/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
-    const std::string runtime = home.File("run");
-    fs::create_directory(runtime);
-    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, Data().c_str(), IN_OPEN), 0);
+    const OffscreenStart start = StartOffscreen((Prefix() / "bin" / "Pelmora").string(), "", home, Data().string(),
+                                                {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv"});
+    EXPECT_EQ(start.opened.size(), 2u) << "layout files read by the installed Pelmora";
+    EXPECT_TRUE(start.running) << "Pelmora ended with status " << start.status;
+}
 
-    const std::string program = (Prefix() / "bin" / "Pelmora").string();
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        setenv("HOME", home.Path().c_str(), 1);
-        setenv("XDG_CONFIG_HOME", home.File(".config").c_str(), 1);
-        setenv("XDG_DATA_HOME", home.File(".local/share").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-
-    std::set<std::string> opened;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (opened.size() < 2 && std::chrono::steady_clock::now() < deadline) {
-        pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, 200) <= 0) continue;
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t length = read(watch, buffer, sizeof buffer);
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-            const std::string name = event->len ? event->name : "";
-            if (name == "LeiauteParte1_Al2024.csv" || name == "LeiauteParte2_Al2024.csv") opened.insert(name);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    close(watch);
-    // A moment more: a program that failed after reading them would be gone by now.
-    usleep(500 * 1000);
-    int status = 0;
-    const bool running = waitpid(child, &status, WNOHANG) == 0;
-    if (running) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-    }
-    EXPECT_EQ(opened.size(), 2u) << "layout files read by the installed Pelmora";
-    EXPECT_TRUE(running) << "Pelmora ended with status " << status;
+// The installed Pelmora given a file, as the file manager's "Abrir com" starts
+// it: it opens that file.
+TEST_F(InstallTest, PelmoraOpensTheFileItIsGiven) {
+    ASSERT_EQ(status_, 0) << prefix_->Read("install.log");
+    TempFolder home;
+    home.Write("Documents/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
+    const std::string file =
+        home.Write("Área de Trabalho/alunos 2024.txt", MigrationText("40", {Record("41", {{3, "ANA"}}), Record("42")}));
+    const OffscreenStart start = StartOffscreen((Prefix() / "bin" / "Pelmora").string(), file, home,
+                                                home.File("Área de Trabalho"), {"alunos 2024.txt"});
+    EXPECT_EQ(start.opened.size(), 1u) << "the given file opened by the installed Pelmora";
+    EXPECT_TRUE(start.running) << "Pelmora ended with status " << start.status;
 }
 
 }  // namespace

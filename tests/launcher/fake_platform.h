@@ -17,13 +17,15 @@ class FakePlatform : public LauncherPlatform {
 public:
     std::string installFolder;
     bool startSucceeds = true;
-    std::vector<std::string> started;
+    std::vector<std::string> started;  // each program with its arguments after a space
     std::vector<std::string> requests;
 
     std::string InstallFolder() override { return installFolder; }
     bool FileExists(const std::string& path) override { return quiralto::FileExists(path); }
-    bool StartProgram(const std::string& path) override {
-        started.push_back(path);
+    bool StartProgram(const std::string& path, const std::vector<std::string>& arguments) override {
+        std::string line = path;
+        for (const auto& a : arguments) line += " " + a;
+        started.push_back(line);
         return startSucceeds;
     }
     void HttpsGet(const std::string& url, std::function<void(const HttpResult&)> done) override {

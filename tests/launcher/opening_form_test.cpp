@@ -124,10 +124,54 @@ TEST_F(OpeningFormTest, OnlyInstalledModulesCanBeStartedAndEachClickStartsOneMor
     EXPECT_EQ(ui.LastText(), "Não foi possível iniciar " + vandrel + ".");
 }
 
+// A file the desktop gives the launcher goes to the module of its first
+// record, read by the suite's reading rules; anything else is told.
+TEST_F(OpeningFormTest, AGivenFileGoesToTheModuleOfItsFirstRecord) {
+    WriteSettings("[IES]\nCodigo=99\n");
+    InstallModules({"Pelmora", "Tirvesk", "Vandrel"});
+    form.FormShow();
+    const auto program = [&](const char* name) { return home.File("programas/" + ProgramFileName(name)); };
+    const std::string notMigration =
+        " não é um arquivo de migração do Censo: o primeiro registro deve ser 40 (alunos), 30 (docentes), "
+        "20 (cursos) ou 10 (laboratórios).";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string program;  // started with the file; empty: none
+        std::string message;  // after "O arquivo <path>"; empty: none
+    } cases[] = {
+        {"students", "40|1\r\n41|1|ANA\r\n42|1001\r\n", program("Pelmora"), ""},
+        {"students without the header", "\n\n41|1|ANA\n", program("Pelmora"), ""},
+        {"teachers in UTF-16", std::string("\xff\xfe" "3\0" "0\0" "|\0" "1\0" "\n\0", 12), program("Tirvesk"), ""},
+        {"courses, quoted", "\"20\"|1\n", program("Vandrel"), ""},
+        {"laboratories, whose program is not installed", "10|1\n11|LAB\n", "",
+         " é de laboratórios, mas o Osmirane não está instalado."},
+        {"an INEP error report", "Relatório de erros do arquivo\n40|1\n", "", notMigration},
+        {"record type 4", "4|1\n", "", notMigration},
+        {"an empty file", "", "", notMigration},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform.started.clear();
+        ui.shown.clear();
+        const std::string path = home.Write("Migração/arquivo.txt", c.bytes);
+        form.OpenGivenFile(path);
+        EXPECT_EQ(platform.started,
+                  c.program.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.program + " " + path});
+        EXPECT_EQ(ui.LastText(), c.message.empty() ? "" : "O arquivo " + path + c.message);
+    }
+
+    ui.shown.clear();
+    const std::string missing = home.File("Migração/não existe.txt");
+    form.OpenGivenFile(missing);
+    EXPECT_EQ(ui.LastText(), OpenErrorMessage(missing, ENOENT));
+    EXPECT_TRUE(platform.started.empty());
+}
+
 TEST_F(OpeningFormTest, ProgramPathIsTheBareFileNameWithoutAnInstallFolder) {
     EXPECT_EQ(ProgramPath("", "Pelmora"), "Pelmora");
     EXPECT_EQ(ProgramPath(home.File("programas"), "Pelmora"), home.File("programas/Pelmora"));
-    EXPECT_EQ(ProgramPath(home.File("programas") + "/", "Pelmora"), home.File("programas/Pelmora"));
+    EXPECT_EQ(ProgramPath(home.File("programas") + PathDelimiter(), "Pelmora"), home.File("programas/Pelmora"));
 }
 
 TEST_F(OpeningFormTest, InstallFolderIsTheFirstEntryNamingTheSuiteInAnyCase) {

@@ -23,10 +23,10 @@ protected:
         home.Write("Documentos/Quiralto/config.ini", "[IES]\nName=Universidade Exemplo\nCodigo=12345\n");
     }
 
-    // A module program that notes each start and how many arguments it got.
+    // A module program that notes each start, how many arguments it got and the first.
     void InstallModule(const char* program) {
         const std::string path = home.Write("programas/" + ProgramFileName(program),
-                                            "#!/bin/sh\necho \"" + std::string(program) + " $#\" >> starts.log\n");
+                                            "#!/bin/sh\necho \"" + std::string(program) + " $# $1\" >> starts.log\n");
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
     }
 };
@@ -87,10 +87,37 @@ TEST_F(OpeningWindowTest, InstalledModulesStartAsProcessesWithoutArguments) {
         },
         10000));
     std::sort(starts.begin(), starts.end());  // the processes race; compare what was written, not the order
-    std::string expected = "Pelmora 0\nPelmora 0\nTirvesk 0\n";
+    std::string expected = "Pelmora 0 \nPelmora 0 \nTirvesk 0 \n";
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(starts, expected);
     EXPECT_TRUE(ui.shown.empty());
+}
+
+// A file the desktop gives the launcher starts the module of its first
+// record with that file; a file that is not a migration file is told.
+TEST_F(OpeningWindowTest, AGivenFileStartsItsModuleWithIt) {
+    InstallModule("Tirvesk");
+    QtLauncherPlatform platform(home.File("programas"));
+    OpeningWindow window({}, &ui, &folders, &platform);
+    window.show();
+
+    const std::string teachers = home.Write("Migração/docentes 2024.txt", "30|12345\r\n31|1|ANA\r\n");
+    window.OpenGivenFile(teachers);
+    std::string starts;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            starts = ReadAll(home.File("programas/starts.log"));
+            return !starts.empty();
+        },
+        10000));
+    EXPECT_EQ(starts, "Tirvesk 1 " + teachers + "\n");
+    EXPECT_TRUE(ui.shown.empty());
+
+    const std::string report = home.Write("Migração/Relatorio_erros.txt", "Relatório de erros\n");
+    window.OpenGivenFile(report);
+    EXPECT_EQ(ui.LastText(), "O arquivo " + report +
+                                 " não é um arquivo de migração do Censo: o primeiro registro deve ser 40 (alunos), "
+                                 "30 (docentes), 20 (cursos) ou 10 (laboratórios).");
 }
 
 }  // namespace

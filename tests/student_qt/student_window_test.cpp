@@ -1,11 +1,15 @@
-// Pelmora's window, offscreen: its build, opening a file through the dialog
-// and the detail shown for a clicked row.
+// Pelmora's window, offscreen: its build, opening a file through the dialog,
+// from the command line and by a drop, and the detail shown for a clicked row.
 #include <QApplication>
+#include <QDir>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -14,8 +18,10 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 
+#include "common/qt/qt_platform.h"
 #include "common/qt/qt_ui_port.h"
 #include "student/qt/detail_page.h"
 #include "student/qt/student_window.h"
@@ -225,6 +231,83 @@ TEST_F(StudentWindowTest, EveryTabFitsTheDesignedSize) {
     auto* courses = window.findChild<QTableView*>("SGCursosEMEC");
     ASSERT_NE(courses, nullptr);
     EXPECT_GE(courses->columnWidth(0), courses->fontMetrics().horizontalAdvance("1234567") + 6);
+}
+
+// The file Pelmora was started with ("Abrir com", a double click in the
+// file manager) opens once the window has started, as after the open
+// dialog: a relative path is taken from the folder it was started in.
+TEST_F(StudentWindowTest, TheFileGivenOnTheCommandLineOpensOnceTheWindowHasStarted) {
+    home.Write("Área de Trabalho/alunos 2024.txt",
+               MigrationText("40", {Record("41", {{3, "ANA SILVA"}}), Record("42", {{2, "RA1"}})}));
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(home.Path()));
+    qt::NoteFileGivenAtStart({"Pelmora", "Área de Trabalho/alunos 2024.txt"});
+    QDir::setCurrent(started);
+
+    StudentWindow window(&ui, &folders);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos 2024.txt");
+    EXPECT_EQ(Text(window.MainGrid()->model(), 0, 2), "ANA SILVA");
+    EXPECT_EQ(window.Form().MigrationFolder, home.File("Área de Trabalho"));
+    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
+    EXPECT_EQ(qt::TakeFileGivenAtStart(), "");  // opened once, by the first window
+
+    // A window that closes at start (no layouts) opens nothing.
+    qt::NoteFileGivenAtStart({"Pelmora", QString::fromStdString(home.File("Área de Trabalho/alunos 2024.txt"))});
+    TempFolder emptyInstall;
+    FixedFolders noLayouts{home.File("Documentos"), emptyInstall.Path(), home.File("local"), home.File("bin")};
+    StudentWindow closing(&ui, &noLayouts);
+    closing.show();
+    QApplication::processEvents();
+    EXPECT_EQ(closing.Form().CurrentFileName, "");
+    EXPECT_EQ(ui.LastText(), "Arquivo de leiaute não encontrado! Reinstale o programa.");
+}
+
+// Drags from the file manager: a file dropped anywhere on the window, a memo
+// included, opens as after the open dialog (the unsaved-data question
+// first); text and web addresses are not taken as files.
+TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    const std::string dropped = home.Write(
+        "Downloads/alunos-2.txt", MigrationText("40", {Record("41", {{3, "CARLA"}}), Record("42", {{2, "RA9"}})}));
+    auto* memo = window.findChild<QPlainTextEdit*>("MmErros2");
+    ASSERT_NE(memo, nullptr);
+
+    // Enter, move and drop on a widget, as the desktop sends them; true when the drag was taken.
+    const auto drag = [](QWidget* target, const QList<QUrl>& urls, const QString& text = {}) {
+        QMimeData data;
+        if (!urls.isEmpty()) data.setUrls(urls);
+        if (!text.isEmpty()) data.setText(text);
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted()) return false;
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        QApplication::processEvents();
+        return drop.isAccepted();
+    };
+    const QUrl file = QUrl::fromLocalFile(QString::fromStdString(dropped));
+
+    EXPECT_FALSE(drag(&window, {QUrl("https://www.gov.br/inep/alunos.txt")}));
+    EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
+
+    window.Form().MigrationSaved = false;
+    ui.answers = {Answer::No};
+    EXPECT_TRUE(drag(memo->viewport(), {file}, file.toString()));
+    EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Tem dados de migração não salvos, deseja salvar?"});
+    EXPECT_TRUE(memo->toPlainText().isEmpty());  // not pasted as text
+    EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos-2.txt");
+    EXPECT_EQ(Text(window.MainGrid()->model(), 0, 2), "CARLA");
+    EXPECT_EQ(window.Form().MigrationFolder, home.File("Downloads"));
+
+    ui.Clear();
+    window.Form().MigrationSaved = true;
+    EXPECT_TRUE(drag(&window, {QUrl::fromLocalFile(QString::fromStdString(home.File("alunos.txt")))}));
+    EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
+    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
 }
 
 }  // namespace

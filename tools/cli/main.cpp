@@ -4,6 +4,7 @@
 #include <map>
 #include <new>
 
+#include "common/platform.h"
 #include "tools/cli/cli.h"
 
 namespace quiralto::cli {
@@ -74,7 +75,8 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    quiralto::platform::SetUpConsole();
+    std::vector<std::string> args = quiralto::platform::CommandLineArguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
         return args.empty() ? 1 : 0;

@@ -1,0 +1,294 @@
+// The core's system calls on Linux.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "common/file_io.h"
+#include "common/platform.h"
+#include "common/settings.h"
+
+namespace quiralto {
+
+namespace fs = std::filesystem;
+
+std::string ExecutableFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return fs::current_path(ec).string();
+    return exe.parent_path().string();
+}
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kCopyBuffer = std::size_t{1} << 20;
+
+int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- InputFile
+
+InputFile::InputFile(const std::string& path) : path_(path) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError(OpenErrorMessage(path_, errno));
+    handle_ = fd;
+    struct stat st {};
+    regular_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (regular_) size_ = static_cast<std::uint64_t>(st.st_size);
+}
+
+InputFile::~InputFile() { ::close(Fd(handle_)); }
+
+std::size_t InputFile::Read(char* out, std::size_t n) {
+    while (true) {
+        const ssize_t got = ::read(Fd(handle_), out, n);
+        if (got >= 0) return static_cast<std::size_t>(got);
+        if (errno != EINTR) throw FileError(ReadErrorMessage(path_, errno));
+    }
+}
+
+bool InputFile::Tell(std::uint64_t& position) const {
+    if (!regular_) return false;
+    const off_t at = ::lseek(Fd(handle_), 0, SEEK_CUR);
+    if (at < 0) return false;
+    position = static_cast<std::uint64_t>(at);
+    return true;
+}
+
+void InputFile::Seek(std::uint64_t position) {
+    if (::lseek(Fd(handle_), static_cast<off_t>(position), SEEK_SET) < 0)
+        throw FileError(ReadErrorMessage(path_, errno));
+}
+
+// ---------------------------------------------------------------- ReplacingFile
+
+struct ReplacingFile::State {
+    explicit State(std::string path) : path(std::move(path)) {}
+    ~State();
+
+    void Open();
+    void WriteAll(const char* data, std::size_t size);
+    void NameTemporary();
+    void CopyIntoTarget();
+    void Commit();
+    [[noreturn]] void Fail(int err) const { throw FileError(WriteErrorMessage(path, err)); }
+
+    std::string path;      // as the officer gave it, for messages
+    std::string folder;    // the folder of the file the path names
+    int dirFd = -1;
+    std::string name;      // that file's name in its folder
+    int fd = -1;           // the temporary
+    std::string tempName;  // its name, once it has one
+    bool exists = false;
+    bool inPlace = false;  // several hard links: rewritten in place
+    std::uint64_t written = 0;
+    bool committed = false;
+    bool keepTemporary = false;
+};
+
+namespace {
+
+// The file a path names, symbolic links followed; a link to a file that
+// does not exist yet gives the path it points to.
+std::string FollowLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        std::error_code ec;
+        std::string target = fs::read_symlink(path, ec).string();
+        if (ec || target.empty()) return path;
+        if (target.front() != '/') {
+            const std::size_t slash = path.rfind('/');
+            if (slash != std::string::npos) target = path.substr(0, slash + 1) + target;
+        }
+        path = std::move(target);
+    }
+    return path;  // a loop of links: opening it reports the error
+}
+
+// Temporaries left by saves of the same file that never finished.
+void RemoveStaleTemporaries(int dirFd, const std::string& name) {
+    const int fd = ::dup(dirFd);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir))
+        if (IsTemporaryOf(entry->d_name, name)) ::unlinkat(dirFd, entry->d_name, 0);
+    ::closedir(dir);
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(std::string path) : state_(std::make_unique<State>(std::move(path))) {
+    state_->Open();  // a failure destroys the state, which removes what it made
+}
+
+ReplacingFile::~ReplacingFile() = default;
+
+void ReplacingFile::Write(const char* data, std::size_t size) { state_->WriteAll(data, size); }
+
+void ReplacingFile::Commit() { state_->Commit(); }
+
+void ReplacingFile::State::Open() {
+    const std::string target = FollowLinks(path);
+    const std::size_t slash = target.rfind('/');
+    folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") Fail(EISDIR);
+    dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) Fail(errno);
+
+    struct stat st {};
+    if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        exists = true;
+        if (S_ISDIR(st.st_mode)) Fail(EISDIR);
+        if (S_ISLNK(st.st_mode)) Fail(ELOOP);
+        if (!S_ISREG(st.st_mode)) throw FileError("Não foi possível gravar em " + path + ": não é um arquivo comum.");
+        // As a spreadsheet does: a file protected against writing is not replaced, not even by root.
+        if ((st.st_mode & 0222) == 0) throw FileError(ReadOnlyMessage(path));
+        if (::faccessat(dirFd, name.c_str(), W_OK, AT_EACCESS) != 0) {
+            if (errno != EACCES) Fail(errno);
+            throw FileError(ReadOnlyMessage(path));
+        }
+        inPlace = st.st_nlink > 1;
+    } else if (errno != ENOENT) {
+        Fail(errno);
+    }
+    RemoveStaleTemporaries(dirFd, name);
+
+    // Private from the start: an existing file's permissions are given below,
+    // a new file gets the usual ones (the umask applies).
+    const mode_t createMode = exists ? 0600 : 0666;
+#ifdef O_TMPFILE
+    // Linked into the folder through /proc at Commit().
+    if (::access("/proc/self/fd", X_OK) == 0) fd = ::openat(dirFd, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, createMode);
+#endif
+    if (fd < 0) {
+        for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+            tempName = TemporaryNameFor(name);
+            fd = ::openat(dirFd, tempName.c_str(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, createMode);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) {
+            const int err = errno;
+            tempName.clear();
+            Fail(err);
+        }
+    }
+    if (exists) {
+        // Owner and group first: changing them clears the set-id bits. A
+        // group that cannot be kept gets no rights.
+        mode_t mode = st.st_mode & 07777;
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), st.st_gid) != 0)
+            mode &= ~static_cast<mode_t>(S_IRWXG | S_ISGID);
+        ::fchmod(fd, mode);
+    }
+}
+
+ReplacingFile::State::~State() {
+    if (fd >= 0) ::close(fd);
+    if (!committed && !keepTemporary && !tempName.empty()) ::unlinkat(dirFd, tempName.c_str(), 0);
+    if (dirFd >= 0) ::close(dirFd);
+}
+
+void ReplacingFile::State::WriteAll(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail(errno);
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        written += static_cast<std::uint64_t>(n);
+    }
+}
+
+// Gives the unnamed temporary a name in the folder, for the rename.
+void ReplacingFile::State::NameTemporary() {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 16 && err == EEXIST; ++attempt) {
+        tempName = TemporaryNameFor(name);
+        if (::linkat(AT_FDCWD, self.c_str(), dirFd, tempName.c_str(), AT_SYMLINK_FOLLOW) == 0) return;
+        err = errno;
+    }
+    tempName.clear();
+    Fail(err);
+}
+
+// Rewrites a file of several names in place from the complete temporary.
+// Its room on disk is taken first, so a full disk fails before any byte of
+// the file changes.
+void ReplacingFile::State::CopyIntoTarget() {
+    const int target = ::openat(dirFd, name.c_str(), O_WRONLY | O_CLOEXEC);
+    if (target < 0) Fail(errno);
+    bool changed = false;
+    const auto fail = [&](int err) {
+        ::close(target);
+        if (!changed) Fail(err);
+        // The officer must know, and the complete copy stays.
+        keepTemporary = true;
+        throw FileError("Não foi possível gravar o arquivo " + path + " (" + FileErrorReason(err) +
+                        "). O arquivo pode ter ficado incompleto; o conteúdo completo está em " + folder + "/" +
+                        tempName + ".");
+    };
+    if (::fallocate(target, 0, 0, static_cast<off_t>(written)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        fail(errno);
+    std::string buffer(kCopyBuffer, '\0');
+    for (std::uint64_t at = 0; at < written;) {
+        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail(n < 0 ? errno : EIO);
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::pwrite(target, buffer.data() + done, static_cast<std::size_t>(n - done),
+                                       static_cast<off_t>(at) + done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) fail(errno);
+            changed = true;
+            done += w;
+        }
+        at += static_cast<std::uint64_t>(n);
+    }
+    if (::ftruncate(target, static_cast<off_t>(written)) != 0 || ::fsync(target) != 0) fail(errno);
+    if (::close(target) != 0) Fail(errno);
+}
+
+void ReplacingFile::State::Commit() {
+    if (::fsync(fd) != 0) Fail(errno);
+    if (tempName.empty()) NameTemporary();
+    if (inPlace) {
+        // The named temporary is a complete copy until the file is whole.
+        CopyIntoTarget();
+        ::unlinkat(dirFd, tempName.c_str(), 0);
+    } else {
+        const int closing = fd;
+        fd = -1;
+        if (::close(closing) != 0) Fail(errno);
+        if (::renameat(dirFd, tempName.c_str(), dirFd, name.c_str()) != 0) Fail(errno);
+    }
+    tempName.clear();
+    committed = true;
+    ::fsync(dirFd);  // the new name reaches the disk too
+}
+
+// ---------------------------------------------------------------- the program
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+void SetUpConsole() {}
+
+}  // namespace platform
+}  // namespace quiralto
