@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,12 +22,16 @@ struct MemoChange {
     int first = 0;
 };
 
+// The lines are shared with the snapshots taken of them and copied at the
+// first change after one, so a snapshot costs nothing until the memo changes.
 class MemoModel {
 public:
-    const std::vector<std::string>& Lines() const { return lines_; }
-    int LineCount() const { return static_cast<int>(lines_.size()); }
-    bool Empty() const { return lines_.empty(); }
-    const std::string& Line(int i) const { return lines_.at(static_cast<std::size_t>(i)); }
+    using Snapshot = std::shared_ptr<const std::vector<std::string>>;
+
+    const std::vector<std::string>& Lines() const { return *lines_; }
+    int LineCount() const { return static_cast<int>(lines_->size()); }
+    bool Empty() const { return lines_->empty(); }
+    const std::string& Line(int i) const { return lines_->at(static_cast<std::size_t>(i)); }
 
     // The lines joined by CR LF.
     std::string Text() const;
@@ -43,9 +48,14 @@ public:
 
     // The officer's text from the view; listeners other than the view react to it.
     void SetLinesFromView(std::vector<std::string> lines) {
-        lines_ = std::move(lines);
+        lines_ = std::make_shared<std::vector<std::string>>(std::move(lines));
         Notify({MemoChange::ViewEdited, 0});
     }
+
+    // The lines as they are now; any change after it leaves the snapshot as it was.
+    Snapshot Take() const { return lines_; }
+    // The lines of a snapshot in place of the memo's.
+    void Restore(const Snapshot& snapshot);
 
     void RequestScrollToEnd() { Notify({MemoChange::ScrollToEnd, 0}); }
 
@@ -54,7 +64,9 @@ public:
 
 private:
     void Notify(const MemoChange& change);
-    std::vector<std::string> lines_;
+    // The lines, copied first while a snapshot shares them.
+    std::vector<std::string>& Own();
+    std::shared_ptr<std::vector<std::string>> lines_ = std::make_shared<std::vector<std::string>>();
     std::vector<std::pair<int, std::function<void(const MemoChange&)>>> listeners_;
     int lastId_ = 0;
 };

@@ -1,5 +1,7 @@
 #include "common/string_grid.h"
 
+#include "common/string_grid_parts.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -76,35 +78,33 @@ void EncodeInto(std::uint8_t* out, std::span<const std::string_view> cells, cons
 
 }  // namespace
 
-// Append-only storage for row blobs. Chunks never move, so a blob's address
-// stays valid until the whole arena is dropped.
-class StringGrid::Arena {
-public:
-    std::uint8_t* Allocate(std::size_t size) {
-        if (size == 0) return nullptr;
-        if (chunks_.empty() || used_ + size > chunkCapacity_) {
-            // Small grids (detail views, lists) stay small; big ones soon get big chunks.
-            const std::size_t next = chunks_.empty() ? kFirstChunkSize : std::min(kChunkSize, chunkCapacity_ * 2);
-            chunkCapacity_ = std::max(next, size);
-            chunks_.emplace_back(new std::uint8_t[chunkCapacity_]);
-            total_ += chunkCapacity_;
-            used_ = 0;
-        }
-        std::uint8_t* p = chunks_.back().get() + used_;
-        used_ += size;
-        return p;
+std::uint8_t* StringGrid::Arena::Allocate(std::size_t size) {
+    if (size == 0) return nullptr;
+    if (chunks_.empty() || used_ + size > chunkCapacity_) {
+        // Small grids (detail views, lists) stay small; big ones soon get big chunks.
+        const std::size_t next = chunks_.empty() ? kFirstChunkSize : std::min(kChunkSize, chunkCapacity_ * 2);
+        chunkCapacity_ = std::max(next, size);
+        chunks_.push_back(Chunk{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[chunkCapacity_]), chunkCapacity_});
+        total_ += chunkCapacity_;
+        used_ = 0;
     }
-    std::size_t TotalBytes() const { return total_; }
+    std::uint8_t* p = chunks_.back().bytes.get() + used_;
+    used_ += size;
+    return p;
+}
 
-private:
-    std::vector<std::unique_ptr<std::uint8_t[]>> chunks_;
-    std::size_t chunkCapacity_ = 0;
-    std::size_t used_ = 0;
-    std::size_t total_ = 0;
-};
+bool StringGrid::Arena::AllocatedSince(const Mark& mark, const std::uint8_t* blob) const {
+    if (!blob) return false;
+    const auto address = reinterpret_cast<std::uintptr_t>(blob);
+    for (std::size_t i = mark.chunks == 0 ? 0 : mark.chunks - 1; i < chunks_.size(); ++i) {
+        const auto base = reinterpret_cast<std::uintptr_t>(chunks_[i].bytes.get());
+        if (address < base || address >= base + chunks_[i].capacity) continue;
+        return i >= mark.chunks || address - base >= mark.used;
+    }
+    return false;
+}
 
-StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows)
-    : arena_(std::make_unique<Arena>()) {
+StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows) : arena_(std::make_unique<Arena>()) {
     colCount_ = std::max(0, colCount);
     rows_.resize(static_cast<std::size_t>(std::max(0, rowCount)));
     fixedCols_ = fixedCols;
@@ -116,33 +116,35 @@ StringGrid::StringGrid(const StringGrid& other) : arena_(std::make_unique<Arena>
 
 StringGrid& StringGrid::operator=(const StringGrid& other) {
     if (this == &other) return *this;
-    auto arena = std::make_unique<Arena>();
+    // Inside a step the rows come into this arena, beside the ones the step keeps.
+    const bool recording = ChangeStarts() != nullptr;
+    auto fresh = recording ? nullptr : std::make_unique<Arena>();
+    Arena& arena = recording ? *arena_ : *fresh;
     std::vector<RowRef> rows(other.rows_.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const RowRef& src = other.rows_[i];
         if (src.size == 0) continue;
-        std::uint8_t* p = arena->Allocate(src.size);
+        std::uint8_t* p = arena.Allocate(src.size);
         std::memcpy(p, src.data, src.size);
         rows[i] = RowRef{p, src.size, src.size};
     }
-    arena_ = std::move(arena);
-    rows_ = std::move(rows);
-    garbage_ = 0;
-    colCount_ = other.colCount_;
-    fixedCols_ = other.fixedCols_;
-    fixedRows_ = other.fixedRows_;
-    rowNumbering_ = other.rowNumbering_;
+    if (recording) {
+        ReplaceWhole(std::move(rows), other.CurrentShape());
+    } else {
+        arena_ = std::move(fresh);
+        rows_ = std::move(rows);
+        garbage_ = 0;
+        ApplyShape(other.CurrentShape());
+    }
     col_ = other.col_;
     row_ = other.row_;
-    colWidths_ = other.colWidths_;
-    defaultColWidth_ = other.defaultColWidth_;
     NotifyReset();
     return *this;
 }
 
-StringGrid::StringGrid(StringGrid&& other) noexcept : arena_(std::make_unique<Arena>()) { SwapContents(other); }
+StringGrid::StringGrid(StringGrid&& other) noexcept : arena_(std::make_unique<Arena>()) { SwapStorage(other); }
 
-StringGrid& StringGrid::operator=(StringGrid&& other) noexcept {
+StringGrid& StringGrid::operator=(StringGrid&& other) {
     if (this != &other) {
         SwapContents(other);
         other.Clear();
@@ -152,7 +154,7 @@ StringGrid& StringGrid::operator=(StringGrid&& other) noexcept {
 
 StringGrid::~StringGrid() = default;
 
-void StringGrid::SwapContents(StringGrid& other) noexcept {
+void StringGrid::SwapStorage(StringGrid& other) noexcept {
     std::swap(arena_, other.arena_);
     std::swap(rows_, other.rows_);
     std::swap(garbage_, other.garbage_);
@@ -164,6 +166,26 @@ void StringGrid::SwapContents(StringGrid& other) noexcept {
     std::swap(row_, other.row_);
     std::swap(colWidths_, other.colWidths_);
     std::swap(defaultColWidth_, other.defaultColWidth_);
+    std::swap(history_, other.history_);
+    std::swap(recording_, other.recording_);
+}
+
+void StringGrid::SwapContents(StringGrid& other) {
+    if (this == &other) return;
+    if (Recording()) {
+        // The step keeps this grid's rows: the other grid gets copies of them.
+        StringGrid mine(*this);
+        *this = other;
+        other.SwapContents(mine);
+        return;
+    }
+    if (other.Recording()) {
+        other.SwapContents(*this);
+        return;
+    }
+    ChangeStarts();
+    other.ChangeStarts();
+    SwapStorage(other);
     NotifyReset();
     other.NotifyReset();
 }
@@ -187,13 +209,12 @@ void StringGrid::Decode(const RowRef& ref, std::vector<std::string_view>& out) {
 
 void StringGrid::ReplaceRow(int row, std::span<const std::string_view> cells) {
     RowRef& ref = rows_[static_cast<std::size_t>(row)];
-    if (cells.empty()) {
-        Release(ref);
-        ref = RowRef{};
-        return;
-    }
-    const EncodedLayout layout = Measure(cells);
-    if (layout.total <= ref.capacity) {
+    const EncodedLayout layout = cells.empty() ? EncodedLayout{} : Measure(cells);
+    // A step keeps the row as it was before the step first changed it; a
+    // blob of the step's own is written over like any outside a step.
+    Step* step = ChangeStarts();
+    const bool keep = step && !arena_->AllocatedSince(step->mark, ref.data);
+    if (!keep && !cells.empty() && layout.total <= ref.capacity) {
         // In place, through a copy: the cells may point into this very row.
         thread_local std::vector<std::uint8_t> scratch;
         scratch.resize(layout.total);
@@ -202,30 +223,50 @@ void StringGrid::ReplaceRow(int row, std::span<const std::string_view> cells) {
         ref.size = static_cast<std::uint32_t>(layout.total);
         return;
     }
-    std::uint8_t* p = arena_->Allocate(layout.total);
-    EncodeInto(p, cells, layout);
-    Release(ref);
-    ref = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
+    RowRef fresh;
+    if (!cells.empty()) {
+        std::uint8_t* p = arena_->Allocate(layout.total);
+        EncodeInto(p, cells, layout);
+        fresh = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
+    }
+    if (keep) {
+        Step::Op* last = step->ops.empty() ? nullptr : &step->ops.back();
+        const int entry = static_cast<int>(step->replaced.size());
+        if (last && last->kind == Step::Kind::Replace && last->at + last->count == entry) ++last->count;
+        else step->ops.emplace_back(Step::Kind::Replace, entry, 1);
+        step->replaced.push_back({row, ref});
+    } else {
+        Release(ref);
+    }
+    ref = fresh;
 }
 
 void StringGrid::Release(const RowRef& ref) { garbage_ += ref.capacity; }
 
 void StringGrid::MaybeCompact() {
+    // The step being recorded tells its own blobs by where they lie.
+    if (Recording()) return;
     const std::size_t total = arena_->TotalBytes();
     if (garbage_ > (std::size_t{16} << 20) && garbage_ * 2 > total) Compact();
 }
 
 void StringGrid::Compact() {
     auto arena = std::make_unique<Arena>();
-    for (auto& ref : rows_) {
+    const auto move = [&arena](RowRef& ref) {
         if (ref.size == 0) {
             ref = RowRef{};
-            continue;
+            return;
         }
         std::uint8_t* p = arena->Allocate(ref.size);
         std::memcpy(p, ref.data, ref.size);
         ref = RowRef{p, ref.size, ref.size};
-    }
+    };
+    for (auto& ref : rows_) move(ref);
+    // The rows the steps keep move too: they are not garbage.
+    ForEachStep([&](Step& step) {
+        step.ForEachRef(move);
+        step.mark = arena->Now();
+    });
     arena_ = std::move(arena);
     garbage_ = 0;
 }
@@ -261,6 +302,11 @@ void StringGrid::NotifyReset() {
     Notify([](GridObserver& o) { o.GridReset(); });
 }
 
+void StringGrid::NotifyResetAndCurrent() {
+    NotifyReset();
+    Notify([this](GridObserver& o) { o.CurrentChanged(col_, row_); });
+}
+
 void StringGrid::AddObserver(GridObserver* observer) {
     if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
 }
@@ -284,6 +330,7 @@ void StringGrid::EndUpdate() {
 void StringGrid::SetColCount(int count) {
     count = std::max(0, count);
     if (count == colCount_) return;
+    RecordShape();
     if (count < colCount_) {
         Notify([&](GridObserver& o) { o.ColumnsAboutToBeRemoved(count, colCount_ - 1); });
         std::vector<std::string_view> cells;
@@ -318,16 +365,21 @@ void StringGrid::SetRowCount(int count) {
 }
 
 void StringGrid::SetFixedCols(int n) {
-    fixedCols_ = std::clamp(n, 0, std::max(0, colCount_));
+    n = std::clamp(n, 0, std::max(0, colCount_));
+    if (n != fixedCols_) RecordShape();
+    fixedCols_ = n;
     NotifyReset();
 }
 
 void StringGrid::SetFixedRows(int n) {
-    fixedRows_ = std::max(0, n);
+    n = std::max(0, n);
+    if (n != fixedRows_) RecordShape();
+    fixedRows_ = n;
     NotifyReset();
 }
 
 void StringGrid::SetRowNumbering(bool on) {
+    if (on != rowNumbering_) RecordShape();
     rowNumbering_ = on;
     NotifyReset();
 }
@@ -407,6 +459,7 @@ void StringGrid::InsertRows(int at, int count) {
     if (count <= 0) return;
     at = std::clamp(at, 0, RowCount());
     CheckRowsFit(count);
+    RecordInserted(at, count);
     Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at + count - 1); });
     rows_.insert(rows_.begin() + at, static_cast<std::size_t>(count), RowRef{});
     if (row_ >= at && RowCount() > count) row_ += count;
@@ -420,13 +473,15 @@ void StringGrid::AppendRow(std::span<const std::string_view> cells) {
     // Widened first: the column change must not open inside the row change.
     if (static_cast<int>(cells.size()) > colCount_) SetColCount(static_cast<int>(cells.size()));
     const int at = RowCount();
-    Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at); });
-    rows_.push_back(RowRef{});
+    RowRef ref;
     if (!cells.empty()) {
         std::uint8_t* p = arena_->Allocate(layout.total);
         EncodeInto(p, cells, layout);
-        rows_.back() = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
+        ref = RowRef{p, static_cast<std::uint32_t>(layout.total), static_cast<std::uint32_t>(layout.total)};
     }
+    RecordInserted(at, 1);
+    Notify([&](GridObserver& o) { o.RowsAboutToBeInserted(at, at); });
+    rows_.push_back(ref);
     Notify([](GridObserver& o) { o.RowsInserted(); });
 }
 
@@ -445,8 +500,17 @@ void StringGrid::DeleteRows(int first, int count) {
     if (count <= 0) return;
     CheckRow(first);
     count = std::min(count, RowCount() - first);
+    const auto begin = rows_.begin() + first;
+    if (Step* step = ChangeStarts()) {
+        Step::Op* last = step->ops.empty() ? nullptr : &step->ops.back();
+        // Rows deleted one by one at the same place are one change.
+        if (last && last->kind == Step::Kind::Splice && last->count == 0 && last->at == first)
+            last->rows.insert(last->rows.end(), begin, begin + count);
+        else step->ops.emplace_back(Step::Kind::Splice, first).rows.assign(begin, begin + count);
+    } else {
+        for (auto it = begin; it != begin + count; ++it) Release(*it);
+    }
     Notify([&](GridObserver& o) { o.RowsAboutToBeRemoved(first, first + count - 1); });
-    for (int r = first; r < first + count; ++r) Release(rows_[static_cast<std::size_t>(r)]);
     rows_.erase(rows_.begin() + first, rows_.begin() + first + count);
     if (row_ >= first + count) row_ -= count;
     else if (row_ >= first) row_ = std::min(first, RowCount() - 1);
@@ -456,19 +520,29 @@ void StringGrid::DeleteRows(int first, int count) {
 }
 
 void StringGrid::DeleteRowsWhere(const std::vector<char>& remove) {
+    const auto end = remove.begin() + static_cast<std::ptrdiff_t>(std::min(remove.size(), rows_.size()));
+    if (std::all_of(remove.begin(), end, [](char c) { return c == 0; })) return;
+    Step* step = ChangeStarts();
+    Step::Op removed(Step::Kind::Scatter);
     std::size_t out = 0;
     int newCurrent = row_;
     int removedBeforeCurrent = 0;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const bool drop = r < remove.size() && remove[r];
         if (drop) {
-            Release(rows_[r]);
+            if (step) {
+                removed.indexes.push_back(static_cast<int>(r));
+                removed.rows.push_back(rows_[r]);
+            } else {
+                Release(rows_[r]);
+            }
             if (static_cast<int>(r) < row_) ++removedBeforeCurrent;
             continue;
         }
         rows_[out++] = rows_[r];
     }
-    if (out == rows_.size()) return;
+    if (step) step->ops.push_back(std::move(removed));
+
     rows_.resize(out);
     newCurrent = row_ - removedBeforeCurrent;
     row_ = std::clamp(newCurrent, 0, std::max(0, RowCount() - 1));
@@ -477,6 +551,10 @@ void StringGrid::DeleteRowsWhere(const std::vector<char>& remove) {
 }
 
 void StringGrid::ReorderRows(int first, const std::vector<int>& newOrder) {
+    bool same = true;
+    for (std::size_t i = 0; i < newOrder.size() && same; ++i) same = newOrder[i] == first + static_cast<int>(i);
+    if (same) return;
+    if (Step* step = ChangeStarts()) step->ops.emplace_back(Step::Kind::Reorder, first).indexes = newOrder;
     std::vector<RowRef> moved(newOrder.size());
     for (std::size_t i = 0; i < newOrder.size(); ++i) moved[i] = rows_.at(static_cast<std::size_t>(newOrder[i]));
     std::copy(moved.begin(), moved.end(), rows_.begin() + first);
@@ -495,6 +573,7 @@ void StringGrid::SortRows(int first, const std::function<bool(int, int)>& less) 
 
 void StringGrid::InsertColumn(int at) {
     at = std::clamp(at, 0, colCount_);
+    RecordShape();
     Notify([&](GridObserver& o) { o.ColumnsAboutToBeInserted(at, at); });
     std::vector<std::string_view> cells;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -515,6 +594,7 @@ void StringGrid::DeleteColumns(int first, int count) {
     if (count <= 0) return;
     CheckCol(first);
     count = std::min(count, colCount_ - first);
+    RecordShape();
     Notify([&](GridObserver& o) { o.ColumnsAboutToBeRemoved(first, first + count - 1); });
     std::vector<std::string_view> cells;
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -532,6 +612,15 @@ void StringGrid::DeleteColumns(int first, int count) {
 }
 
 void StringGrid::Clear() {
+    if (Recording()) {
+        // The step keeps the rows, so the arena stays.
+        ReplaceWhole({}, Shape{});
+        col_ = 0;
+        row_ = 0;
+        NotifyReset();
+        return;
+    }
+    ChangeStarts();
     arena_ = std::make_unique<Arena>();
     rows_.clear();
     rows_.shrink_to_fit();

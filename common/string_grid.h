@@ -9,6 +9,10 @@
 //
 // A string_view returned by Cell() stays valid until that row is changed or
 // the grid is compacted (Compact, EndUpdate, Clear, assignment).
+//
+// Undo comes from the same layout: while a step is recorded, a changed row
+// gets a new blob and the step keeps the old one with the row index it came
+// from, so a step costs the rows it replaced, never a copy of the table.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +52,7 @@ public:
     StringGrid(const StringGrid& other);
     StringGrid& operator=(const StringGrid& other);
     StringGrid(StringGrid&& other) noexcept;
-    StringGrid& operator=(StringGrid&& other) noexcept;
+    StringGrid& operator=(StringGrid&& other);
     ~StringGrid();
 
     // --- size and fixed parts
@@ -90,7 +94,7 @@ public:
     void ReorderRows(int first, const std::vector<int>& newOrder);
     // Stable sort of rows [first, RowCount()) by the given comparison of rows.
     void SortRows(int first, const std::function<bool(int, int)>& less);
-    void SwapContents(StringGrid& other) noexcept;  // cells and sizes, not the observers
+    void SwapContents(StringGrid& other);  // cells and sizes, not the observers
 
     // --- columns
     void InsertColumn(int at);
@@ -128,6 +132,26 @@ public:
     void EndUpdate();
     bool Updating() const { return updateDepth_ > 0; }
 
+    // --- undo history
+    // The changes between BeginStep and EndStep are one step: Undo takes it
+    // back whole (rows, cells, bytes, order, columns, fixed parts, the
+    // current cell where it was), Redo makes it again. A new step forgets the
+    // steps undone; a change made outside a step forgets the whole history.
+    void BeginStep();
+    bool Recording() const { return recording_ != nullptr; }
+    // True when the step is kept: it changed the grid, or `keepUnchanged`.
+    bool EndStep(bool keepUnchanged = false);
+    int UndoSteps() const;
+    int RedoSteps() const;
+    // False when there is no step to take back (or to make again).
+    bool Undo();
+    bool Redo();
+    // Forgets every step, a step being recorded too (its changes stay).
+    void ClearHistory();
+    void DropOldestStep();
+    // Memory the steps hold: the rows they replaced and their bookkeeping.
+    std::size_t HistoryBytes() const;
+
     // Rebuilds the arena without the bytes of replaced rows.
     void Compact();
     std::size_t MemoryBytes() const;
@@ -139,6 +163,10 @@ private:
         std::uint32_t capacity = 0;  // bytes reserved in the arena
     };
     class Arena;
+    struct Shape;
+    struct Step;
+    struct History;
+    friend struct History;
 
     void ReplaceRow(int row, std::span<const std::string_view> cells);
     void Release(const RowRef& ref);
@@ -147,9 +175,20 @@ private:
     void CheckCol(int col) const;
     void CheckRowsFit(int added) const;
     void MaybeCompact();
+    // Every change calls it first: the step being recorded, or null after
+    // forgetting the history (a change outside a step would not undo).
+    Step* ChangeStarts();
+    void RecordShape();
+    void RecordInserted(int at, int count);
+    void ForEachStep(const std::function<void(Step&)>& f);
+    void SwapStorage(StringGrid& other) noexcept;
+    void ReplaceWhole(std::vector<RowRef> rows, const Shape& shape);
+    Shape CurrentShape() const;
+    void ApplyShape(const Shape& shape);
 
     template <typename F> void Notify(F&& f);
     void NotifyReset();
+    void NotifyResetAndCurrent();
 
     std::unique_ptr<Arena> arena_;
     std::vector<RowRef> rows_;
@@ -164,6 +203,8 @@ private:
     int defaultColWidth_ = kDefaultColWidth;
     std::vector<GridObserver*> observers_;
     int updateDepth_ = 0;
+    std::unique_ptr<History> history_;
+    Step* recording_ = nullptr;
 };
 
 // RAII pair for BeginUpdate / EndUpdate.
