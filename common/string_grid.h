@@ -139,6 +139,8 @@ public:
     // steps undone; a change made outside a step forgets the whole history.
     void BeginStep();
     bool Recording() const { return recording_ != nullptr; }
+    // True when the step being recorded has changed the grid.
+    bool StepChanged() const;
     // True when the step is kept: it changed the grid, or `keepUnchanged`.
     bool EndStep(bool keepUnchanged = false);
     int UndoSteps() const;

@@ -188,6 +188,8 @@ bool StringGrid::EndStep(bool keepUnchanged) {
     return true;
 }
 
+bool StringGrid::StepChanged() const { return recording_ && !recording_->ops.empty(); }
+
 int StringGrid::UndoSteps() const { return history_ ? static_cast<int>(history_->undo.size()) : 0; }
 
 int StringGrid::RedoSteps() const { return history_ ? static_cast<int>(history_->redo.size()) : 0; }

@@ -1,0 +1,150 @@
+#include "common/form/edit_history.h"
+
+#include <algorithm>
+
+#include "common/text_utils.h"
+
+namespace quiralto {
+
+namespace {
+
+// The button's caption as a menu item shows it: no accelerator mark, no blanks around.
+std::string OperationName(std::string_view caption) {
+    std::string name;
+    for (char c : caption)
+        if (c != '&') name += c;
+    name = TrimCopy(name);
+    return name.empty() ? std::string(EditHistory::kUnnamedOperation) : name;
+}
+
+bool SameLines(const MemoModel::Snapshot& a, const MemoModel::Snapshot& b) { return a == b || (a && b && *a == *b); }
+
+}  // namespace
+
+EditHistory::EditHistory(StringGrid& grid, bool& gridSaved, MemoModel* memo, bool* memoSaved)
+    : grid_(grid), gridSaved_(gridSaved), memo_(memo), memoSaved_(memoSaved) {
+    Publish();
+}
+
+void EditHistory::Begin(std::string_view operation) {
+    if (recording_) return;
+    FollowGrid();
+    recording_ = true;
+    operation_ = OperationName(operation);
+    if (memo_) memoAtBegin_ = memo_->Take();
+    grid_.BeginStep();
+}
+
+void EditHistory::End() {
+    if (!recording_) return;
+    recording_ = false;
+    const MemoModel::Snapshot memoAfter = memo_ ? memo_->Take() : nullptr;
+    const bool memoChanged = memo_ && !SameLines(memoAtBegin_, memoAfter);
+    // A step that changed only the memo leaves the grid's state (and its saved flag) as it was.
+    const bool gridChanged = grid_.StepChanged();
+    if (grid_.EndStep(/*keepUnchanged=*/memoChanged)) {
+        Step step;
+        step.operation = std::move(operation_);
+        step.state = gridChanged ? ++nextState_ : State();
+        if (memoChanged) {
+            step.memoBefore = std::move(memoAtBegin_);
+            step.memoAfter = memoAfter;
+            for (const auto* lines : {step.memoBefore.get(), step.memoAfter.get()})
+                for (const std::string& line : *lines) step.memoBytes += line.size() + sizeof(std::string);
+        }
+        undo_.push_back(std::move(step));
+        redo_.clear();
+        Trim();
+    }
+    memoAtBegin_.reset();
+    // A memo the program holds for saved (just written, or filled by an
+    // operation that leaves it so) is the one an undo must come back to.
+    if (memoSaved_ && *memoSaved_) savedMemo_ = memoAfter;
+    Publish();
+}
+
+void EditHistory::Reset() {
+    grid_.ClearHistory();
+    undo_.clear();
+    redo_.clear();
+    recording_ = false;
+    memoAtBegin_.reset();
+    baseState_ = savedState_ = ++nextState_;
+    savedMemo_ = memo_ ? memo_->Take() : nullptr;
+    Publish();
+}
+
+void EditHistory::MarkSaved() { savedState_ = State(); }
+
+bool EditHistory::Undo() {
+    FollowGrid();
+    if (recording_ || undo_.empty() || !grid_.Undo()) return false;
+    redo_.push_back(std::move(undo_.back()));
+    undo_.pop_back();
+    Moved(redo_.back(), /*undone=*/true);
+    return true;
+}
+
+bool EditHistory::Redo() {
+    FollowGrid();
+    if (recording_ || redo_.empty() || !grid_.Redo()) return false;
+    undo_.push_back(std::move(redo_.back()));
+    redo_.pop_back();
+    Moved(undo_.back(), /*undone=*/false);
+    return true;
+}
+
+void EditHistory::Moved(const Step& step, bool undone) {
+    if (memo_ && step.memoBefore) {
+        const MemoModel::Snapshot& from = undone ? step.memoAfter : step.memoBefore;
+        const MemoModel::Snapshot& to = undone ? step.memoBefore : step.memoAfter;
+        // Lines the officer typed after the step stay: the memo is not the step's any more.
+        if (SameLines(memo_->Take(), from)) memo_->Restore(to);
+    }
+    gridSaved_ = State() == savedState_;
+    if (memoSaved_ && memo_ && step.memoBefore) *memoSaved_ = SameLines(memo_->Take(), savedMemo_);
+    Publish();
+}
+
+std::size_t EditHistory::Budget() const {
+    const std::size_t table = grid_.MemoryBytes() - std::min(grid_.MemoryBytes(), grid_.HistoryBytes());
+    return std::max(table, kMinimumBudget);
+}
+
+void EditHistory::Trim() {
+    std::size_t memoBytes = 0;
+    for (const Step& step : undo_) memoBytes += step.memoBytes;
+    bool dropped = false;
+    // The last step always stays: it is the one the officer most wants back.
+    while (undo_.size() > 1 &&
+           (undo_.size() > static_cast<std::size_t>(kMaxSteps) || grid_.HistoryBytes() + memoBytes > Budget())) {
+        grid_.DropOldestStep();
+        baseState_ = undo_.front().state;
+        memoBytes -= undo_.front().memoBytes;
+        undo_.pop_front();
+        dropped = true;
+    }
+    if (dropped) {
+        Note.Set("");
+        Note.Set(std::string(kDroppedNote));
+    }
+}
+
+void EditHistory::FollowGrid() {
+    if (grid_.UndoSteps() == UndoSteps() && grid_.RedoSteps() == RedoSteps()) return;
+    // A change outside a step: the steps no longer lead to this table.
+    grid_.ClearHistory();
+    undo_.clear();
+    redo_.clear();
+    baseState_ = ++nextState_;
+    Publish();
+}
+
+void EditHistory::Publish() {
+    CanUndo.Set(!undo_.empty());
+    CanRedo.Set(!redo_.empty());
+    UndoCaption.Set(undo_.empty() ? "Desfazer" : "Desfazer " + undo_.back().operation);
+    RedoCaption.Set(redo_.empty() ? "Refazer" : "Refazer " + redo_.back().operation);
+}
+
+}  // namespace quiralto

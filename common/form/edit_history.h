@@ -1,0 +1,98 @@
+// Undo and redo of a program's operations. Each handler run is one step: a
+// cell edit, or a whole bulk operation however many rows it touched, with the
+// lines the same operation put into the found-records memo. Opening,
+// clearing or closing a file starts the history afresh.
+//
+// The grid keeps the rows each step replaced (StringGrid's own history);
+// this side names the steps, keeps the memo as it was around each, follows
+// the saved flags and holds the history within its memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/memo_model.h"
+#include "common/observable.h"
+#include "common/string_grid.h"
+
+namespace quiralto {
+
+class EditHistory {
+public:
+    // The steps the history keeps at most; fewer when they hold more memory
+    // than the table itself (or MinimumBudget, for a small table).
+    static constexpr int kMaxSteps = 100;
+    static constexpr std::size_t kMinimumBudget = std::size_t{64} << 20;
+    static constexpr std::string_view kUnnamedOperation = "última operação";
+    static constexpr std::string_view kDroppedNote =
+        "Histórico cheio: as operações mais antigas já não podem ser desfeitas.";
+
+    // `gridSaved` (and `memoSaved`) are the program's flags: no unsaved
+    // change in the grid (in the memo). The memo may be null.
+    EditHistory(StringGrid& grid, bool& gridSaved, MemoModel* memo = nullptr, bool* memoSaved = nullptr);
+    EditHistory(const EditHistory&) = delete;
+    EditHistory& operator=(const EditHistory&) = delete;
+
+    // The menu's items: "Desfazer <operação>" and "Refazer <operação>", and whether each can be chosen.
+    TextProperty UndoCaption;
+    TextProperty RedoCaption;
+    FlagProperty CanUndo;
+    FlagProperty CanRedo;
+    // For the status bar: said when the oldest steps had to go.
+    TextProperty Note;
+
+    // Around every handler run. `operation` names it in the menu (the
+    // button's caption); the step is kept only when it changed something.
+    void Begin(std::string_view operation);
+    void End();
+    // A file opened, cleared or closed: nothing to undo or redo (a step
+    // being recorded is dropped; the changes after this are not recorded).
+    void Reset();
+    // The grid was written to a file: its state now is the saved one.
+    void MarkSaved();
+    // False when there was nothing to undo (or to redo).
+    bool Undo();
+    bool Redo();
+
+    int UndoSteps() const { return static_cast<int>(undo_.size()); }
+    int RedoSteps() const { return static_cast<int>(redo_.size()); }
+    // Memory the history may hold before its oldest steps go.
+    std::size_t Budget() const;
+
+private:
+    struct Step {
+        std::string operation;
+        std::uint64_t state = 0;  // the state of the grid this step leads to
+        MemoModel::Snapshot memoBefore;
+        MemoModel::Snapshot memoAfter;  // both null when the step left the memo alone
+        std::size_t memoBytes = 0;
+    };
+
+    std::uint64_t State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
+    // After the grid moved a step back (or again): the memo and the saved flags follow.
+    void Moved(const Step& step, bool undone);
+    void Trim();
+    void Publish();
+    // A change outside a step made the grid forget its steps.
+    void FollowGrid();
+
+    StringGrid& grid_;
+    bool& gridSaved_;
+    MemoModel* memo_;
+    bool* memoSaved_;
+    std::deque<Step> undo_;
+    std::vector<Step> redo_;
+    bool recording_ = false;
+    std::string operation_;
+    MemoModel::Snapshot memoAtBegin_;
+    std::uint64_t nextState_ = 0;
+    std::uint64_t baseState_ = 0;   // the state before the oldest step kept
+    std::uint64_t savedState_ = 0;  // the state last written to a file
+    MemoModel::Snapshot savedMemo_;
+};
+
+}  // namespace quiralto
