@@ -241,6 +241,8 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
     BusyCursor busy(ui);
     CurrentFileName = FileNameOf(path);
     LbArquivo.Set(CurrentFileName);
+    // Another file: nothing of the last one to undo (nor a copy of it kept for that).
+    History.Reset();
     LoadMigrationTable(Table, std::move(read));
     TableAdjusting = true;
     try {
@@ -283,6 +285,7 @@ bool ModuleFrame::Save() {
     CurrentFileName = profile.savedNameIsFullPath ? *path : FileNameOf(*path);
     LbArquivo.Set(FileNameOf(*path));
     MigrationSaved = true;
+    History.MarkSaved();
     MigrationFolder = FolderOf(*path);
     AfterSave();
     const std::string_view question = profile.questions.foundMemoUnsaved;
@@ -305,6 +308,7 @@ void ModuleFrame::Clear() {
         FoundMemoSaved = true;
         CurrentFileName.clear();
         LbArquivo.Set("");
+        History.Reset();
         Table.SetRowCount(1);
         FoundMemo.Clear();
         FoundLabel.Set("");
@@ -347,6 +351,20 @@ bool ModuleFrame::SettleFoundRecords() {
 }
 
 void ModuleFrame::PasteFoundRecords() { FoundMemo.SetText(NormalizeLineEnds(ui.ClipboardText())); }
+
+void ModuleFrame::Undo() {
+    if (History.Undo()) AfterUndoRedo();
+}
+
+void ModuleFrame::Redo() {
+    if (History.Redo()) AfterUndoRedo();
+}
+
+void ModuleFrame::AfterUndoRedo() {
+    UpdateCounts();
+    RefreshSummary();
+    SelectCell(Table.Col(), Table.Row());
+}
 
 void ModuleFrame::RepairFoundMemo() {
     NormalizeMemoLineEnds(FoundMemo);

@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/form/edit_history.h"
 #include "common/form/memo_tools.h"
 #include "common/form/record_blocks.h"
 #include "common/ini_file.h"
@@ -189,6 +190,10 @@ public:
     MemoModel FoundMemo;      // found-records memo: found and copied blocks as file lines
     TextProperty FoundLabel;  // the label over it: the found-records file
 
+    // Undo and redo of the operations on the table and the found-records
+    // memo; the window makes every handler run a step of it.
+    EditHistory History{Table, MigrationSaved, &FoundMemo, &FoundMemoSaved};
+
     // --- the sequences (the module's handlers call them)
     // Folders, settings, caption, layouts, e-MEC list, flags, first tab.
     void FormShow();
@@ -221,6 +226,9 @@ public:
     void PasteFoundRecords();
     // The memo's line ends repaired (CR LF, LF and a lone CR each end a line); scrolls to its end.
     void RepairFoundMemo();
+    // The "Editar" menu: the last operation taken back, or made again.
+    void Undo();
+    void Redo();
 
     // --- records
     // Fields of the main and the link record, from the layout grids (0 for a missing layout).
@@ -277,6 +285,10 @@ protected:
     // The file is in the table, the found records loaded (column widths, counts, detail).
     virtual void AfterTableLoaded() {}
     virtual void AfterSave() {}
+    // An operation was undone or redone: what the module shows of the table
+    // follows it (by default the counts, the summary and the detail of the
+    // current cell), and rows it remembers by number are forgotten.
+    virtual void AfterUndoRedo();
     // The table was emptied: the module's own memos, labels and detail go too.
     virtual void AfterClear() {}
 

@@ -1,5 +1,6 @@
 #include "common/qt/bindings.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -161,6 +162,17 @@ void Bindings::Tab(IndexProperty& index, QTabWidget* tabs) {
 
 void Bindings::WindowTitle(TextProperty& text, QWidget* window) {
     Follow(text, [&text, window] { window->setWindowTitle(ToQString(text.Get())); });
+}
+
+void Bindings::Action(TextProperty& text, FlagProperty& enabled, QAction* action) {
+    Follow(text, [&text, action] { action->setText(ToQString(text.Get())); });
+    Follow(enabled, [&enabled, action] { action->setEnabled(enabled.Get()); });
+}
+
+void Bindings::Notice(TextProperty& text, std::function<void(const QString&)> show) {
+    Follow(text, [&text, show = std::move(show)] {
+        if (!text.Get().empty()) show(ToQString(text.Get()));
+    });
 }
 
 void Bindings::Timer(FormTimer& timer, HandlerRunner& run) {

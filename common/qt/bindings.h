@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "common/observable.h"
 
 class QAbstractButton;
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -64,6 +66,10 @@ public:
     void Visible(FlagProperty& flag, QWidget* widget);
     void Tab(IndexProperty& index, QTabWidget* tabs);
     void WindowTitle(TextProperty& text, QWidget* window);
+    // `show` gets the text each time it is set to one (a note for the status bar).
+    void Notice(TextProperty& text, std::function<void(const QString&)> show);
+    // A menu item's caption and whether it can be chosen.
+    void Action(TextProperty& text, FlagProperty& enabled, QAction* action);
     // Ticks run through the window's HandlerRunner: a tick that comes while
     // another handler runs (during its long loop) waits for the next one.
     void Timer(FormTimer& timer, class HandlerRunner& run);

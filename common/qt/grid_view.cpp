@@ -40,9 +40,7 @@ GridView::GridView(StringGrid& grid, GridViewOptions options, QWidget* parent)
     });
     connect(model_, &GridTableModel::CurrentCellChanged, this, &GridView::FollowGridCurrent);
     connect(model_, &GridTableModel::WidthsChanged, this, &GridView::ApplyWidths);
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
-        UpdateHeaderVisibility();
-    });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { UpdateHeaderVisibility(); });
     ApplyWidths();
     UpdateHeaderVisibility();
     FollowGridCurrent(grid.Col(), grid.Row());
@@ -59,9 +57,8 @@ void GridView::ApplyWidths() {
     if (g.FixedCols() > 0 || g.RowNumbering()) {
         // The row-number column keeps its width unless the numbers of a big file need more.
         QHeaderView* rows = verticalHeader();
-        const int digits = g.RowNumbering()
-                               ? rows->fontMetrics().horizontalAdvance(QString::number(model_->rowCount())) + 12
-                               : 0;
+        const int digits =
+            g.RowNumbering() ? rows->fontMetrics().horizontalAdvance(QString::number(model_->rowCount())) + 12 : 0;
         rows->setFixedWidth(std::max({g.ColWidth(0), 35, digits}));
     }
     for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, g.ColWidth(model_->GridCol(c)));

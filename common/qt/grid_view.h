@@ -13,7 +13,7 @@ namespace quiralto::qt {
 
 struct GridViewOptions {
     bool editable = false;
-    bool rowSelect = false;       // the current row is highlighted whole
+    bool rowSelect = false;  // the current row is highlighted whole
     bool sortOnTitleClick = false;
     bool hints = false;
 };

@@ -1,12 +1,15 @@
 // Runs the form's event handlers for a window: pending typing reaches the
 // models first, a handler never starts while another runs (long loops let
-// the window process events), and an unexpected error becomes a message
-// instead of ending the program.
+// the window process events), an unexpected error becomes a message
+// instead of ending the program, and each run is one step of the form's
+// undo history (what a failed run changed can be undone too).
 #pragma once
 
 #include <QAbstractButton>
 #include <functional>
+#include <string_view>
 
+#include "common/form/edit_history.h"
 #include "common/qt/bindings.h"
 #include "common/ui_port.h"
 
@@ -17,15 +20,24 @@ public:
     HandlerRunner(Bindings& bindings, UiPort& ui) : bindings_(bindings), ui_(ui) {}
 
     // Returns false when the handler did not run (another one was running).
-    bool Run(const std::function<void()>& handler);
+    // `operation` names the step in the "Editar" menu (a button's caption).
+    bool Run(const std::function<void()>& handler, std::string_view operation = {});
+    // A run that is no step of its own: undoing and redoing one.
+    bool RunOutsideHistory(const std::function<void()>& handler);
     bool Running() const { return running_; }
 
-    // Runs `handler` when the button is clicked.
-    void OnClick(QAbstractButton* button, std::function<void()> handler);
+    // The history the runs are steps of; null: none.
+    void SetHistory(EditHistory* history) { history_ = history; }
+
+    // Runs `handler` when the button is clicked, as the step `operation`.
+    void OnClick(QAbstractButton* button, std::function<void()> handler, std::string_view operation = {});
 
 private:
+    bool Execute(const std::function<void()>& handler, EditHistory* history, std::string_view operation);
+
     Bindings& bindings_;
     UiPort& ui_;
+    EditHistory* history_ = nullptr;
     bool running_ = false;
 };
 

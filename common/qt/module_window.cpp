@@ -5,14 +5,17 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
 #include "common/form/module_frame.h"
+#include "common/qt/edit_menu.h"
 #include "common/qt/text_conv.h"
 
 namespace quiralto::qt {
@@ -31,10 +34,16 @@ WindowForm FrameWindowForm(ModuleFrame& frame) {
         .position = &frame.Position,
         .closeRequested = &frame.CloseRequested,
         .openFile = [&frame](const std::string& path) { frame.OpenGivenFile(path); },
+        .history = &frame.History,
+        .undo = [&frame] { frame.Undo(); },
+        .redo = [&frame] { frame.Redo(); },
     };
 }
 
 namespace {
+
+// How long a note stays in the status bar.
+constexpr int kNoteMs = 15000;
 
 // The first local file a drag carries; empty for anything else (text, web addresses).
 QString DraggedFile(const QMimeData* data) {
@@ -114,6 +123,15 @@ void ModuleWindow::AttachForm(WindowForm form) {
         // Drags over widgets that take none reach the window.
         setAcceptDrops(true);
         qApp->installEventFilter(new FileDropFilter(this));
+    }
+    if (attached_.history) {
+        QMenu* edit = NewEditMenu(
+            *attached_.history,
+            {attached_.undo, attached_.redo, [this](const QString& note) { statusBar()->showMessage(note, kNoteMs); }},
+            *bindings_, *run_, this);
+        // First in the bar, before the program's own menus.
+        const QList<QAction*> menus = menuBar()->actions();
+        menuBar()->insertMenu(menus.isEmpty() ? nullptr : menus.first(), edit);
     }
     MoveToPosition();
     if (FlagProperty* requested = attached_.closeRequested) {

@@ -38,6 +38,11 @@ struct WindowForm {
     // A file from the desktop (given on the command line, dropped on the
     // window); null: the window takes none.
     std::function<void(const std::string& path)> openFile;
+    // The undo history every handler run is a step of, and the menu's two
+    // handlers; null: the window has no "Editar" menu.
+    EditHistory* history = nullptr;
+    std::function<void()> undo;
+    std::function<void()> redo;
 };
 
 // Where a window goes on a screen's available area: its size fitted to the
@@ -45,7 +50,7 @@ struct WindowForm {
 // stored on a larger or a second screen, or the designed place on a small one).
 QRect FitInto(const QRect& wanted, const QRect& available);
 
-// The answers of a module frame (FormShow, FormClose, Position, CloseRequested, OpenGivenFile).
+// The answers of a module frame (FormShow, FormClose, Position, CloseRequested, OpenGivenFile, History).
 WindowForm FrameWindowForm(ModuleFrame& frame);
 
 class ModuleWindow : public QMainWindow {

@@ -71,7 +71,7 @@ QPushButton* NewButton(const HandlerButton& row, HandlerRunner& run) {
     auto* button = new QPushButton(QString::fromUtf8(row.caption));
     button->setObjectName(row.objectName);
     if (*row.hint) button->setToolTip(QString::fromUtf8(row.hint));
-    run.OnClick(button, row.click);
+    run.OnClick(button, row.click, row.caption);
     return button;
 }
 

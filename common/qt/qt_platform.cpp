@@ -33,8 +33,7 @@ void TranslateToolkitTexts(QApplication& app) {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), "qtbase", "_", folder))
         QApplication::installTranslator(translator);
-    else
-        delete translator;
+    else delete translator;
 }
 
 namespace {

@@ -144,25 +144,25 @@ int QtUiPort::AskWithButtons(std::string_view text, std::string_view caption, co
     return -1;
 }
 
-std::optional<std::string> QtUiPort::AskText(std::string_view prompt, std::string_view caption, std::string_view initial) {
+std::optional<std::string> QtUiPort::AskText(std::string_view prompt, std::string_view caption,
+                                             std::string_view initial) {
     bool ok = false;
-    const QString value =
-        QInputDialog::getText(window_, ToQString(caption), PlainMarkup(DialogText(prompt)), QLineEdit::Normal,
-                              ToQString(initial), &ok);
+    const QString value = QInputDialog::getText(window_, ToQString(caption), PlainMarkup(DialogText(prompt)),
+                                                QLineEdit::Normal, ToQString(initial), &ok);
     if (!ok) return std::nullopt;
     return ToStd(value);
 }
 
 std::optional<std::string> QtUiPort::OpenFile(const FileDialogRequest& request) {
-    const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title),
-                                                      ToQString(WithFolder(request)), DialogFilter(request.filter));
+    const QString path = QFileDialog::getOpenFileName(window_, ToQString(request.title), ToQString(WithFolder(request)),
+                                                      DialogFilter(request.filter));
     if (path.isEmpty()) return std::nullopt;
     return ToStd(path);
 }
 
 std::vector<std::string> QtUiPort::OpenFiles(const FileDialogRequest& request) {
-    const QStringList paths = QFileDialog::getOpenFileNames(window_, ToQString(request.title),
-                                                            ToQString(WithFolder(request)), DialogFilter(request.filter));
+    const QStringList paths = QFileDialog::getOpenFileNames(
+        window_, ToQString(request.title), ToQString(WithFolder(request)), DialogFilter(request.filter));
     std::vector<std::string> out;
     for (const auto& p : paths) out.push_back(ToStd(p));
     return out;

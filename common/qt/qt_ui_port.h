@@ -20,8 +20,10 @@ public:
 
     Answer CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) override;
     void ShowMessage(std::string_view text) override;
-    int AskWithButtons(std::string_view text, std::string_view caption, const std::vector<std::string>& buttons) override;
-    std::optional<std::string> AskText(std::string_view prompt, std::string_view caption, std::string_view initial) override;
+    int AskWithButtons(std::string_view text, std::string_view caption,
+                       const std::vector<std::string>& buttons) override;
+    std::optional<std::string> AskText(std::string_view prompt, std::string_view caption,
+                                       std::string_view initial) override;
     std::optional<std::string> OpenFile(const FileDialogRequest& request) override;
     std::vector<std::string> OpenFiles(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFile(const FileDialogRequest& request) override;

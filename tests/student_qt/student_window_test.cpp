@@ -85,10 +85,11 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     EXPECT_EQ(year->text().toStdString(), window.Form().EdAno.Get());
 
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 1);
-    EXPECT_EQ(menus[0]->text(), "Ordenar por");
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), "Editar");
+    EXPECT_EQ(menus[1]->text(), "Ordenar por");
     QStringList items;
-    for (QAction* item : menus[0]->menu()->actions()) items << item->text();
+    for (QAction* item : menus[1]->menu()->actions()) items << item->text();
     EXPECT_EQ(items, (QStringList{"Código do Curso", "ID do Aluno na IES", "ID no INEP", "Data de Ingresso no Curso",
                                   "CH Cumprida"}));
 
