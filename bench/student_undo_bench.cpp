@@ -84,29 +84,44 @@ int main(int argc, char** argv) {
     reload();
     bench::ListTheFilesCourses(form.courses.SGCursosEMEC, form.sgAlunoAtual, 3);
     // Every question is answered Yes.
-    const auto time = [&ui](const std::string& name, const std::function<void()>& operation) {
+    const auto seconds = [&ui](const std::function<void()>& operation) {
         ui.answers = {Answer::Yes, Answer::Yes};
         bench::Stopwatch watch;
         operation();
-        bench::Report(name, watch.Seconds());
+        return watch.Seconds();
+    };
+    const auto time = [&](const std::string& name, const std::function<void()>& operation) {
+        bench::Report(name, seconds(operation));
     };
 
     const std::set<std::string> only(argv + 2, argv + argc);
     for (const TimedOperation& op : kOperations) {
         const std::string name = op.name;
         if (!only.empty() && !only.contains(name)) continue;
-        time(name, [&] { op.run(form); });
+        const auto plain = [&] { return seconds([&] { op.run(form); }); };
+        const auto step = [&] {
+            return seconds([&] {
+                form.History.Begin(op.caption);
+                op.run(form);
+                form.History.End();
+            });
+        };
+        // Each twice, in both orders, each on the file as opened: what runs
+        // second in a process finds its memory in another state.
         reload();
-        time(name + "_passo", [&] {
-            form.History.Begin(op.caption);
-            op.run(form);
-            form.History.End();
-        });
+        const double plainFirst = plain();
+        reload();
+        const double stepSecond = step();
         std::fprintf(stderr, "# %s: o passo guarda %.1f MB\n", op.name,
                      static_cast<double>(form.sgAlunoAtual.HistoryBytes()) / 1048576.0);
         time(name + "_desfazer", [&] { form.Undo(); });
         time(name + "_refazer", [&] { form.Redo(); });
-        form.Undo();
+        reload();
+        const double stepFirst = step();
+        reload();
+        const double plainSecond = plain();
+        bench::Report(name, (plainFirst + plainSecond) / 2);
+        bench::Report(name + "_passo", (stepFirst + stepSecond) / 2);
     }
 
     if (!only.empty()) return 0;
