@@ -32,6 +32,7 @@ void EditHistory::Begin(std::string_view operation) {
     FollowGrid();
     recording_ = true;
     operation_ = OperationName(operation);
+    savedAtBegin_ = gridSaved_;
     if (memo_) memoAtBegin_ = memo_->Take();
     grid_.BeginStep();
 }
@@ -47,6 +48,8 @@ void EditHistory::End() {
         Step step;
         step.operation = std::move(operation_);
         step.state = gridChanged ? ++nextState_ : State();
+        // A sort the program does not count as a change stays none when undone or redone.
+        step.keepsSaved = !gridChanged || (savedAtBegin_ && gridSaved_);
         if (memoChanged) {
             step.memoBefore = std::move(memoAtBegin_);
             step.memoAfter = memoAfter;
@@ -100,9 +103,26 @@ void EditHistory::Moved(const Step& step, bool undone) {
         // Lines the officer typed after the step stay: the memo is not the step's any more.
         if (SameLines(memo_->Take(), from)) memo_->Restore(to);
     }
-    gridSaved_ = State() == savedState_;
+    gridSaved_ = AtSavedState();
     if (memoSaved_ && memo_ && step.memoBefore) *memoSaved_ = SameLines(memo_->Take(), savedMemo_);
     Publish();
+}
+
+bool EditHistory::AtSavedState() const {
+    // The states in order: the oldest kept, then after each step that can be
+    // undone, then after each that can be redone.
+    std::vector<const Step*> path;
+    for (const Step& step : undo_) path.push_back(&step);
+    for (auto it = redo_.rbegin(); it != redo_.rend(); ++it) path.push_back(&*it);
+    const auto stateAt = [&](std::size_t i) { return i == 0 ? baseState_ : path[i - 1]->state; };
+    std::size_t saved = 0;
+    while (saved <= path.size() && stateAt(saved) != savedState_) ++saved;
+    if (saved > path.size()) return false;
+    // Between the saved state and this one only steps the program left saved.
+    const std::size_t now = undo_.size();
+    for (std::size_t i = std::min(now, saved); i < std::max(now, saved); ++i)
+        if (!path[i]->keepsSaved) return false;
+    return true;
 }
 
 std::size_t EditHistory::Budget() const { return std::max(grid_.TableBytes(), kMinimumBudget); }
@@ -136,6 +156,7 @@ void EditHistory::Trim() {
     // The last step always stays: it is the one the officer most wants back.
     while (undo_.size() > 1 && (undo_.size() > static_cast<std::size_t>(kMaxSteps) || used > budget)) {
         grid_.DropOldestStep();
+        if (savedState_ == baseState_ && undo_.front().keepsSaved) savedState_ = undo_.front().state;
         baseState_ = undo_.front().state;
         undo_.pop_front();
         used = grid_.HistoryBytes() + MemoBytes();

@@ -67,6 +67,7 @@ private:
     struct Step {
         std::string operation;
         std::uint64_t state = 0;  // the state of the grid this step leads to
+        bool keepsSaved = false;  // the program left the table saved (or the grid alone)
         MemoModel::Snapshot memoBefore;
         MemoModel::Snapshot memoAfter;  // both null when the step left the memo alone
     };
@@ -75,6 +76,9 @@ private:
     // After the grid moved a step back (or again): the memo and the saved flags follow.
     void Moved(const Step& step, bool undone);
     void Trim();
+    // True when the grid is back at the state last written, or differs from
+    // it only by steps the program left saved (a sort).
+    bool AtSavedState() const;
     std::size_t MemoBytes() const;
     void Publish();
     // A change outside a step made the grid forget its steps.
@@ -88,6 +92,7 @@ private:
     std::vector<Step> redo_;
     bool recording_ = false;
     std::string operation_;
+    bool savedAtBegin_ = false;
     MemoModel::Snapshot memoAtBegin_;
     std::uint64_t nextState_ = 0;
     std::uint64_t baseState_ = 0;   // the state before the oldest step kept

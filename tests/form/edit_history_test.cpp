@@ -134,6 +134,22 @@ TEST_F(EditHistoryTest, TheSavedFlagFollowsTheStateLastWritten) {
     EXPECT_TRUE(tableSaved);
 }
 
+TEST_F(EditHistoryTest, AStepTheProgramLeftSavedStaysSavedBothWays) {
+    Run("ordenação", [&] { table.SortRows(1, [&](int a, int b) { return a > b; }); });  // leaves the flag set
+    Run("edição da célula", [&] {
+        table.SetCell(2, 1, "x");
+        tableSaved = false;
+    });
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(tableSaved);  // the sorted table differs from the file only by the sort
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(tableSaved);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_TRUE(tableSaved);
+    ASSERT_TRUE(history.Redo());
+    EXPECT_FALSE(tableSaved);
+}
+
 TEST_F(EditHistoryTest, ANewStepForgetsTheStepsUndoneAndResetForgetsAll) {
     Run("Excluir Linha", [&] { table.DeleteRow(1); });
     Run("Excluir Linha", [&] { table.DeleteRow(1); });
@@ -159,7 +175,10 @@ TEST_F(EditHistoryTest, AChangeOutsideAnyRunLeavesNothingToUndo) {
 
 TEST_F(EditHistoryTest, BeyondItsStepsTheOldestGoWithANote) {
     for (int i = 0; i < EditHistory::kMaxSteps + 5; ++i)
-        Run("edição da célula", [&] { table.SetCell(2, 1, std::to_string(i)); });
+        Run("edição da célula", [&] {
+            table.SetCell(2, 1, std::to_string(i));
+            tableSaved = false;
+        });
     EXPECT_EQ(history.UndoSteps(), EditHistory::kMaxSteps);
     EXPECT_EQ(history.Note.Get(), EditHistory::kDroppedNote);
     while (history.Undo()) {}
