@@ -65,6 +65,18 @@ table() {
 
 table "$results" "$size_mb"
 
+# Undo: each operation as one step of the history, against the same operation
+# without a history, and what undoing and redoing it take.
+echo
+printf '| %-20s | %9s | %9s | %7s | %9s | %9s |\n' "operação" "sem (s)" "passo (s)" "custo" "desfazer" "refazer"
+printf '|%s|%s|%s|%s|%s|%s|\n' "----------------------" "-----------" "-----------" "---------" "-----------" "-----------"
+awk '{ t[$1] = $2 } END {
+    for (n in t) if (n ~ /_passo$/) {
+        b = substr(n, 1, length(n) - 6)
+        printf "| %-20s | %9s | %9s | %+6.0f%% | %9s | %9s |\n", b, t[b], t[n], (t[n] - t[b]) / t[b] * 100, t[b "_desfazer"], t[b "_refazer"]
+    }
+}' <<< "$results" | sort
+
 # Teachers: the current layout, and the previous one that opening upgrades.
 teacher_file="$data/docentes-$teachers.txt"
 legacy_file="$data/docentes-$teachers-anterior.txt"

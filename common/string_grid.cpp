@@ -85,6 +85,8 @@ std::uint8_t* StringGrid::Arena::Allocate(std::size_t size) {
         const std::size_t next = chunks_.empty() ? kFirstChunkSize : std::min(kChunkSize, chunkCapacity_ * 2);
         chunkCapacity_ = std::max(next, size);
         chunks_.push_back(Chunk{std::unique_ptr<std::uint8_t[]>(new std::uint8_t[chunkCapacity_]), chunkCapacity_});
+        const Place place{reinterpret_cast<std::uintptr_t>(chunks_.back().bytes.get()), chunks_.size() - 1};
+        byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), place), place);
         total_ += chunkCapacity_;
         used_ = 0;
     }
@@ -96,12 +98,12 @@ std::uint8_t* StringGrid::Arena::Allocate(std::size_t size) {
 bool StringGrid::Arena::AllocatedSince(const Mark& mark, const std::uint8_t* blob) const {
     if (!blob) return false;
     const auto address = reinterpret_cast<std::uintptr_t>(blob);
-    for (std::size_t i = mark.chunks == 0 ? 0 : mark.chunks - 1; i < chunks_.size(); ++i) {
-        const auto base = reinterpret_cast<std::uintptr_t>(chunks_[i].bytes.get());
-        if (address < base || address >= base + chunks_[i].capacity) continue;
-        return i >= mark.chunks || address - base >= mark.used;
-    }
-    return false;
+    auto after = std::upper_bound(byAddress_.begin(), byAddress_.end(), Place{address, 0});
+    if (after == byAddress_.begin()) return false;
+    const Place& place = *std::prev(after);
+    if (address - place.base >= chunks_[place.index].capacity) return false;
+    if (place.index + 1 != mark.chunks) return place.index >= mark.chunks;
+    return address - place.base >= mark.used;  // the chunk that was being filled at the mark
 }
 
 StringGrid::StringGrid(int colCount, int rowCount, int fixedCols, int fixedRows) : arena_(std::make_unique<Arena>()) {
@@ -273,6 +275,12 @@ void StringGrid::Compact() {
 
 std::size_t StringGrid::MemoryBytes() const {
     return arena_->TotalBytes() + rows_.capacity() * sizeof(RowRef) + colWidths_.capacity() * sizeof(int);
+}
+
+std::size_t StringGrid::TableBytes() const {
+    std::size_t bytes = rows_.capacity() * sizeof(RowRef);
+    for (const RowRef& ref : rows_) bytes += ref.size;
+    return bytes;
 }
 
 // ---------------------------------------------------------------- checks and notification

@@ -157,6 +157,8 @@ public:
     // Rebuilds the arena without the bytes of replaced rows.
     void Compact();
     std::size_t MemoryBytes() const;
+    // The bytes of the rows themselves and their index, without garbage or history.
+    std::size_t TableBytes() const;
 
 private:
     struct RowRef {

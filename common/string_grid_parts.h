@@ -26,8 +26,7 @@ public:
     std::uint8_t* Allocate(std::size_t size);
     std::size_t TotalBytes() const { return total_; }
     Mark Now() const { return {chunks_.size(), used_}; }
-    // Only the chunks from the mark's last one on are looked at: a step's own
-    // blobs are in the few chunks it filled.
+    // Asked for every row a step changes: the chunk is found by its address.
     bool AllocatedSince(const Mark& mark, const std::uint8_t* blob) const;
 
 private:
@@ -35,7 +34,13 @@ private:
         std::unique_ptr<std::uint8_t[]> bytes;
         std::size_t capacity = 0;
     };
+    struct Place {
+        std::uintptr_t base;
+        std::size_t index;  // in chunks_
+        bool operator<(const Place& other) const { return base < other.base; }
+    };
     std::vector<Chunk> chunks_;
+    std::vector<Place> byAddress_;  // the chunks in the order of their addresses
     std::size_t chunkCapacity_ = 0;
     std::size_t used_ = 0;
     std::size_t total_ = 0;

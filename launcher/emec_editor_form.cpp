@@ -48,9 +48,7 @@ EmecEditorForm::EmecEditorForm(UiPort& ui, SharedSettings& shared, const CampusT
     SGMec.SetColWidths({70, 110, 90, 240, 220, 100, 100, 50, 50, 50, 50});
 }
 
-void EmecEditorForm::ShowCount() {
-    StatusBar1.Set("Cursos: " + std::to_string(SGMec.RowCount() - SGMec.FixedRows()));
-}
+void EmecEditorForm::ShowCount() { StatusBar1.Set("Cursos: " + std::to_string(SGMec.RowCount() - SGMec.FixedRows())); }
 
 bool EmecEditorForm::LoadList(const std::string& path) {
     try {
@@ -59,6 +57,8 @@ bool EmecEditorForm::LoadList(const std::string& path) {
         ui_.ShowMessage(e.what());
         return false;
     }
+    // Another list: nothing of the last one to undo.
+    History.Reset();
     saved_ = true;
     sortCol_ = -1;
     ShowCount();
@@ -101,6 +101,7 @@ bool EmecEditorForm::SaveList() {
     shared_.EmecFolder = FolderOf(*path);
     shared_.EmecFileName = FileNameOf(*path);
     saved_ = true;
+    History.MarkSaved();
     return true;
 }
 
@@ -178,6 +179,18 @@ void EmecEditorForm::SGMecCellEdited(int col, int row, std::string_view text) {
     if (SGMec.Cell(col, row) == text) return;
     SGMec.SetCell(col, row, text);
     saved_ = false;
+}
+
+void EmecEditorForm::Undo() {
+    if (!History.Undo()) return;
+    sortCol_ = -1;
+    ShowCount();
+}
+
+void EmecEditorForm::Redo() {
+    if (!History.Redo()) return;
+    sortCol_ = -1;
+    ShowCount();
 }
 
 void EmecEditorForm::SGMecTitleClick(int col) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/form/edit_history.h"
 #include "common/observable.h"
 #include "common/settings.h"
 #include "common/string_grid.h"
@@ -49,6 +50,8 @@ public:
     TextProperty StatusBar1;
     // "Depurar" cleans what "Colar" pasted; it waits for a paste.
     FlagProperty Button4Enabled;
+    // Undo and redo of the changes to the list; the window makes every handler run a step.
+    EditHistory History{SGMec, saved_};
 
     // Reloads the current EmecCourseList from disk, so the editor always starts from what is saved.
     void FormShow();
@@ -64,6 +67,9 @@ public:
     void SGMecCellEdited(int col, int row, std::string_view text);
     // A click on a column title sorts the courses by it; a second click reverses the order.
     void SGMecTitleClick(int col);
+    // The "Editar" menu.
+    void Undo();
+    void Redo();
 
     bool Saved() const { return saved_; }
 

@@ -1,6 +1,7 @@
 #include "common/form/edit_history.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "common/text_utils.h"
 
@@ -49,8 +50,6 @@ void EditHistory::End() {
         if (memoChanged) {
             step.memoBefore = std::move(memoAtBegin_);
             step.memoAfter = memoAfter;
-            for (const auto* lines : {step.memoBefore.get(), step.memoAfter.get()})
-                for (const std::string& line : *lines) step.memoBytes += line.size() + sizeof(std::string);
         }
         undo_.push_back(std::move(step));
         redo_.clear();
@@ -106,22 +105,40 @@ void EditHistory::Moved(const Step& step, bool undone) {
     Publish();
 }
 
-std::size_t EditHistory::Budget() const {
-    const std::size_t table = grid_.MemoryBytes() - std::min(grid_.MemoryBytes(), grid_.HistoryBytes());
-    return std::max(table, kMinimumBudget);
+std::size_t EditHistory::Budget() const { return std::max(grid_.TableBytes(), kMinimumBudget); }
+
+std::size_t EditHistory::MemoBytes() const {
+    // Snapshots are shared (one step's memo after is often the next one's
+    // before) and the memo on show costs the history nothing.
+    std::unordered_set<const void*> counted{memo_ ? memo_->Take().get() : nullptr};
+    std::size_t bytes = 0;
+    const auto count = [&](const MemoModel::Snapshot& lines) {
+        if (!lines || !counted.insert(lines.get()).second) return;
+        for (const std::string& line : *lines) bytes += sizeof(std::string) + line.capacity();
+    };
+    for (const Step& step : undo_) {
+        count(step.memoBefore);
+        count(step.memoAfter);
+    }
+    for (const Step& step : redo_) {
+        count(step.memoBefore);
+        count(step.memoAfter);
+    }
+    return bytes;
 }
 
 void EditHistory::Trim() {
-    std::size_t memoBytes = 0;
-    for (const Step& step : undo_) memoBytes += step.memoBytes;
+    std::size_t used = grid_.HistoryBytes() + MemoBytes();
+    const bool tooMany = undo_.size() > static_cast<std::size_t>(kMaxSteps);
+    if (!tooMany && used <= kMinimumBudget) return;
+    const std::size_t budget = Budget();
     bool dropped = false;
     // The last step always stays: it is the one the officer most wants back.
-    while (undo_.size() > 1 &&
-           (undo_.size() > static_cast<std::size_t>(kMaxSteps) || grid_.HistoryBytes() + memoBytes > Budget())) {
+    while (undo_.size() > 1 && (undo_.size() > static_cast<std::size_t>(kMaxSteps) || used > budget)) {
         grid_.DropOldestStep();
         baseState_ = undo_.front().state;
-        memoBytes -= undo_.front().memoBytes;
         undo_.pop_front();
+        used = grid_.HistoryBytes() + MemoBytes();
         dropped = true;
     }
     if (dropped) {

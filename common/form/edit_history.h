@@ -24,7 +24,7 @@ namespace quiralto {
 class EditHistory {
 public:
     // The steps the history keeps at most; fewer when they hold more memory
-    // than the table itself (or MinimumBudget, for a small table).
+    // than the table itself (or kMinimumBudget, for a small table).
     static constexpr int kMaxSteps = 100;
     static constexpr std::size_t kMinimumBudget = std::size_t{64} << 20;
     static constexpr std::string_view kUnnamedOperation = "última operação";
@@ -60,7 +60,7 @@ public:
 
     int UndoSteps() const { return static_cast<int>(undo_.size()); }
     int RedoSteps() const { return static_cast<int>(redo_.size()); }
-    // Memory the history may hold before its oldest steps go.
+    // Memory the history may hold before its oldest steps go: the table's own.
     std::size_t Budget() const;
 
 private:
@@ -69,13 +69,13 @@ private:
         std::uint64_t state = 0;  // the state of the grid this step leads to
         MemoModel::Snapshot memoBefore;
         MemoModel::Snapshot memoAfter;  // both null when the step left the memo alone
-        std::size_t memoBytes = 0;
     };
 
     std::uint64_t State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
     // After the grid moved a step back (or again): the memo and the saved flags follow.
     void Moved(const Step& step, bool undone);
     void Trim();
+    std::size_t MemoBytes() const;
     void Publish();
     // A change outside a step made the grid forget its steps.
     void FollowGrid();

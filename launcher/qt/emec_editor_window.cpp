@@ -4,10 +4,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "common/qt/edit_menu.h"
 #include "common/qt/page_widgets.h"
 
 namespace quiralto::launcher {
@@ -53,12 +55,12 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
     auto* groupLayout = new QVBoxLayout(group);
     grid_ = new qt::GridView(form_->SGMec, {.editable = true, .sortOnTitleClick = true}, group);
     grid_->Model().Edited = [this](int col, int row, const std::string& text) {
-        form_->SGMecCellEdited(col, row, text);
+        run_->Run([&] { form_->SGMecCellEdited(col, row, text); }, "edição da célula");
     };
-    grid_->TitleClicked = [this](int col) { run_->Run([this, col] { form_->SGMecTitleClick(col); }); };
+    grid_->TitleClicked = [this](int col) { run_->Run([this, col] { form_->SGMecTitleClick(col); }, "ordenação"); };
     grid_->KeyPressed = [this](QKeyEvent* event) {
         if (!event->matches(QKeySequence::Paste)) return false;
-        run_->Run([this] { form_->SGMecCtrlV(); });
+        run_->Run([this] { form_->SGMecCtrlV(); }, "Colar");
         return true;
     };
     groupLayout->addWidget(grid_);
@@ -69,6 +71,13 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
     bindings_->Label(form_->StatusBar1, count);
     groupLayout->addWidget(status);
     layout->addWidget(group);
+
+    auto* menus = new QMenuBar(this);
+    menus->addMenu(qt::NewEditMenu(
+        f.History,
+        {[&f] { f.Undo(); }, [&f] { f.Redo(); }, [status](const QString& note) { status->showMessage(note, 15000); }},
+        *bindings_, *run_, this));
+    layout->setMenuBar(menus);
 }
 
 EmecEditorWindow::~EmecEditorWindow() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "common/file_io.h"
 #include "tests/launcher/emec_sample.h"
 #include "tests/support/scripted_ui.h"
@@ -34,8 +36,9 @@ Rows Cells(const StringGrid& grid) {
     return rows;
 }
 
-const std::vector<std::string> kTitles = {"Código", "Grau", "Modalidade", "Curso", "Endereço de Funcionamento",
-                                          "Situação", "Início", "CPC", "Ano", "Enade", "Ano"};
+const std::vector<std::string> kTitles = {"Código",   "Grau",   "Modalidade", "Curso", "Endereço de Funcionamento",
+                                          "Situação", "Início", "CPC",        "Ano",   "Enade",
+                                          "Ano"};
 
 class EmecEditorTest : public ::testing::Test {
 protected:
@@ -58,9 +61,9 @@ TEST_F(EmecEditorTest, PasteSplitsTheCopiedPageIntoElevenColumnsAndDropsEmptyLin
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[0], kTitles);
     EXPECT_EQ(rows[2][0], "CPC: 3 (2019)");
-    EXPECT_EQ(rows[7], (std::vector<std::string>{"1003", "Bacharelado", "Presencial", "DIREITO, NOTURNO",
-                                                 "Fazenda Experimental", "Em atividade", "10/02/2010", "CC: 5 (2017)",
-                                                 "x", "y", "z"}));
+    EXPECT_EQ(rows[7],
+              (std::vector<std::string>{"1003", "Bacharelado", "Presencial", "DIREITO, NOTURNO", "Fazenda Experimental",
+                                        "Em atividade", "10/02/2010", "CC: 5 (2017)", "x", "y", "z"}));
     EXPECT_EQ(form.StatusBar1.Get(), "Cursos: 9");
     EXPECT_TRUE(form.Button4Enabled.Get());
 }
@@ -131,9 +134,8 @@ TEST_F(EmecEditorTest, TheFirstNonEmptyLineBecomesTheTitleRow) {
 TEST_F(EmecEditorTest, IndicatorLinesRightUnderTheTitlesLeaveTheTitlesAlone) {
     Paste("Código\tGrau\r\nCPC: 3 (2019)\r\nENADE: 4 (2019)\r\n1001\tBacharelado\r\n");
     form.Button4Click();
-    EXPECT_EQ(Cells(form.SGMec),
-              (Rows{{"Código", "Grau", "", "", "", "", "", "CPC", "Ano", "Enade", "Ano"},
-                    {"1001", "Bacharelado", "", "", "", "", "", "", "", "", ""}}));
+    EXPECT_EQ(Cells(form.SGMec), (Rows{{"Código", "Grau", "", "", "", "", "", "CPC", "Ano", "Enade", "Ano"},
+                                       {"1001", "Bacharelado", "", "", "", "", "", "", "", "", ""}}));
 }
 
 TEST_F(EmecEditorTest, SavedListReadsBackCellForCell) {
@@ -235,6 +237,46 @@ TEST_F(EmecEditorTest, TitleClickSortsTheCoursesAndASecondClickReverses) {
     EXPECT_EQ(names(), (std::vector<std::string>{"PEDAGOGIA", "DIREITO, NOTURNO", "administração"}));
     EXPECT_EQ(form.SGMec.Cell(0, 0), "Código");
     EXPECT_FALSE(form.Saved());
+}
+
+// Each handler run as the window runs it: one undo step named by its button.
+TEST_F(EmecEditorTest, PasteCleanUpAndDeletionAreUndoneOneByOneBackToTheSavedList) {
+    const auto run = [this](std::string_view operation, const std::function<void()>& handler) {
+        form.History.Begin(operation);
+        handler();
+        form.History.End();
+    };
+    run("Colar", [&] { Paste(kCopiedEmecPage); });
+    const Rows pasted = Cells(form.SGMec);
+    ui.saveFiles = {home.File("cursos.csv")};
+    form.Button2Click();
+    ASSERT_TRUE(form.Saved());
+    run("Depurar", [&] { form.Button4Click(); });
+    const Rows cleaned = Cells(form.SGMec);
+    form.SGMec.SetCurrent(0, 2);
+    ui.answers = {Answer::Yes};
+    run("Apagar linha", [&] { form.Button6Click(); });
+    EXPECT_EQ(form.StatusBar1.Get(), "Cursos: 2");
+    EXPECT_EQ(form.History.UndoCaption.Get(), "Desfazer Apagar linha");
+
+    form.Undo();
+    EXPECT_EQ(Cells(form.SGMec), cleaned);
+    EXPECT_EQ(form.StatusBar1.Get(), "Cursos: 3");
+    EXPECT_FALSE(form.Saved());
+    form.Undo();
+    EXPECT_EQ(Cells(form.SGMec), pasted);
+    EXPECT_TRUE(form.Saved());  // back at the list written to cursos.csv
+    EXPECT_EQ(form.History.RedoCaption.Get(), "Refazer Depurar");
+    form.Redo();
+    EXPECT_EQ(Cells(form.SGMec), cleaned);
+    EXPECT_FALSE(form.Saved());
+
+    // Reading a list starts afresh: nothing of the pasted one to undo.
+    ui.openFiles = {home.File("cursos.csv")};
+    run("Ler Arquivo", [&] { form.Button1Click(); });
+    EXPECT_EQ(Cells(form.SGMec), pasted);
+    EXPECT_FALSE(form.History.CanUndo.Get());
+    EXPECT_FALSE(form.History.CanRedo.Get());
 }
 
 TEST(ParseIndicatorLine, ReadsGradeAndYearOfLinesWithoutADash) {

@@ -1,11 +1,13 @@
 #include "launcher/qt/emec_editor_window.h"
 
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "tests/launcher/emec_sample.h"
 #include "tests/support/scripted_ui.h"
@@ -98,6 +100,35 @@ TEST_F(EmecEditorWindowTest, CtrlVInACellEditorPastesOneLineIntoTheCellAndAPageI
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c) EXPECT_EQ(grid.Cell(c, r), reference.SGMec.Cell(c, r));
     EXPECT_NE(grid.Cell(3, 1), "MEDICINA VETERINÁRIA");
+}
+
+TEST_F(EmecEditorWindowTest, CtrlZTakesBackThePasteAndCtrlYMakesItAgain) {
+    QAction* undo = window.findChild<QAction*>("MenuDesfazer");
+    QAction* redo = window.findChild<QAction*>("MenuRefazer");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_NE(redo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Desfazer");
+
+    // The keys are the window's shortcuts: they reach it while it is active.
+    QApplication::setActiveWindow(&window);
+    window.Grid()->setFocus();
+    QTest::keyClick(window.Grid(), Qt::Key_V, Qt::ControlModifier);
+    const StringGrid& grid = window.Form().SGMec;
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "Desfazer Colar");
+
+    QTest::keyClick(window.Grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(grid.RowCount(), 1);
+    EXPECT_EQ(window.Grid()->model()->rowCount(), 0);
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "Refazer Colar");
+
+    QTest::keyClick(window.Grid(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(window.Grid()->model()->rowCount(), 3);
+    EXPECT_FALSE(redo->isEnabled());
 }
 
 TEST_F(EmecEditorWindowTest, ClosingWithAnUnsavedPasteAsksFirst) {
