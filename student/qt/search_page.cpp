@@ -77,9 +77,8 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     panel4->setObjectName("Panel4");
     auto* top = new QHBoxLayout(panel4);
     top->setContentsMargins(0, 0, 0, 0);
-    qt::AddButton(top,
-                  {"BrCorrigirMemo", kRepairMemoCaption, [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "},
-                  run);
+    qt::AddButton(
+        top, {"BrCorrigirMemo", kRepairMemoCaption, [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "}, run);
     qt::AddButton(top, {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }}, run);
     qt::AddButton(top, {"Button1", "Limpar", [&s] { s.Button1Click(); }}, run);
     // The found-records file's full path, cut to the room left by the buttons.
@@ -137,8 +136,7 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
         bindings.Edit(search.text, edit);
         qt::OnFocusAndEnter(edit, handler(search.focus), handler(search.enter, search.caption));
         QPushButton* button = qt::NewButton({search.buttonName, search.caption, search.click}, run);
-        if (search.enterOnButton)
-            qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton, search.caption));
+        if (search.enterOnButton) qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton, search.caption));
         searches->addWidget(edit, row, 0);
         searches->addWidget(button, row, 1);
         ++row;

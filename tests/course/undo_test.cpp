@@ -18,10 +18,10 @@ protected:
         StringGrid& total = form.FormVagas.SGTotal;
         total.SetColCount(TotalColumns);
         total.SetRowCount(3);
-        total.SetRowCells(1, std::vector<std::string>{"1002", "Noturno", "10", "100", "5", "50", "15", "150", "2",
-                                                      "20", "0", "0", "8", ""});
-        total.SetRowCells(2, std::vector<std::string>{"1003", "Matutino", "1", "2", "3", "4", "4", "6", "0", "0", "0",
-                                                      "0", "6", ""});
+        total.SetRowCells(1, std::vector<std::string>{"1002", "Noturno", "10", "100", "5", "50", "15", "150", "2", "20",
+                                                      "0", "0", "8", ""});
+        total.SetRowCells(
+            2, std::vector<std::string>{"1003", "Matutino", "1", "2", "3", "4", "4", "6", "0", "0", "0", "0", "6", ""});
         Open();
     }
 

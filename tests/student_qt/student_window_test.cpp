@@ -1,5 +1,6 @@
 // Pelmora's window, offscreen: its build, opening a file through the dialog,
 // from the command line and by a drop, and the detail shown for a clicked row.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -20,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "common/qt/qt_platform.h"
 #include "common/qt/qt_ui_port.h"
@@ -68,9 +68,9 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
 
     QStringList buttons;
-    for (const char* name : {"BtLerArqExport", "BtSalvarArqExport", "BtLimpar", "BtCorrigirCasoLicenciatura",
-                             "BtExcluirLinha", "BtExcluirDup", "BtExcluirErros", "BtExcluriDesvinc", "Button15",
-                             "Button6"}) {
+    for (const char* name :
+         {"BtLerArqExport", "BtSalvarArqExport", "BtLimpar", "BtCorrigirCasoLicenciatura", "BtExcluirLinha",
+          "BtExcluirDup", "BtExcluirErros", "BtExcluriDesvinc", "Button15", "Button6"}) {
         auto* button = window.findChild<QPushButton*>(name);
         buttons << (button ? button->text() : QString("?"));
     }
@@ -152,7 +152,8 @@ TEST_F(StudentWindowTest, FileContentIsShownAsPlainTextEverywhere) {
     EXPECT_TRUE(hint.toString().contains("&lt;img src="));
     EXPECT_FALSE(hint.toString().contains("<img "));
     for (auto* label : window.findChildren<QLabel*>()) {
-        if (label->text().contains("BRUNO")) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        if (label->text().contains("BRUNO"))
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
 
     qt::QtUiPort port(&window);
@@ -321,7 +322,8 @@ TEST_F(StudentWindowTest, TheEditMenuTakesBackACellEditAndAButtonsWork) {
     auto* redo = window.findChild<QAction*>("MenuRefazer");
     ASSERT_TRUE(undo && redo);
     const auto menu = [&] {
-        return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(), redo->isEnabled() ? "on" : "off"};
+        return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(),
+                           redo->isEnabled() ? "on" : "off"};
     };
     EXPECT_EQ(menu(), (QStringList{"Desfazer", "off", "Refazer", "off"}));
     window.activateWindow();
