@@ -32,7 +32,7 @@ void CourseForm::AfterStartUp() {
     }
 }
 
-// ---------------------------------------------------------------- open and clear
+// ---------------------------------------------------------------- open, clear, undo and redo
 
 void CourseForm::AfterTableLoaded() {
     search.Forget();
@@ -49,6 +49,14 @@ void CourseForm::AfterClear() {
     // The course-name list is loaded at start-up only: it stays empty until the program starts again.
     SGCursosNomes.SetRowCount(std::min(SGCursosNomes.RowCount(), 1));
     names.LbFiltro.Set("");
+}
+
+void CourseForm::AfterUndoRedo() {
+    // As after a sort: the course found ("Copiar", "Extrair") and the one on
+    // show may be others now; the one under the cursor is shown again.
+    search.Forget();
+    detail.Clear();
+    ModuleFrame::AfterUndoRedo();
 }
 
 // ---------------------------------------------------------------- main grid

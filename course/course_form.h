@@ -91,6 +91,7 @@ protected:
     void AfterStartUp() override;
     void BeforeOpenDialog() override { names.LbFiltro.Set(""); }
     void AfterTableLoaded() override;
+    void AfterUndoRedo() override;
     void AfterClear() override;
 
 private:

@@ -95,6 +95,13 @@ void StudentForm::AfterTableLoaded() {
     detail.sgAlunoAtualSelectCell(sgAlunoAtual.Col(), sgAlunoAtual.Row());
 }
 
+void StudentForm::AfterUndoRedo() {
+    // Rows moved or went: the student on show and the rows the searches and
+    // the detail grids remember name the one under the cursor, or none.
+    detail.Clear();
+    ModuleFrame::AfterUndoRedo();
+}
+
 void StudentForm::AfterClear() {
     batch.MmBucaLote.Clear();
     detail.Clear();

@@ -113,6 +113,7 @@ protected:
     void UpgradeTable(const OpenedFile& file) override;
     void AfterTableLoaded() override;
     void AfterSave() override { RefreshSummary(); }
+    void AfterUndoRedo() override;
     void AfterClear() override;
 };
 

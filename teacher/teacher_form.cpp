@@ -100,6 +100,20 @@ void TeacherForm::AfterTableLoaded() {
     }
 }
 
+// ---------------------------------------------------------------- undo and redo
+
+void TeacherForm::AfterUndoRedo() {
+    // Rows moved or went: no row found or shown before may stand for a
+    // teacher now ("Exluir Curso" names the one on show); the records under
+    // the cursor are shown again, and the searches start from the top.
+    detail.Clear();
+    lookup.FoundRow = 0;
+    lookup.CurrentTeacherRow = 0;
+    lookup.CurrentLinkRow = 0;
+    lookup.ResetSearch();
+    ModuleFrame::AfterUndoRedo();
+}
+
 // ---------------------------------------------------------------- clear
 
 void TeacherForm::AfterClear() {

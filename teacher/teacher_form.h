@@ -110,6 +110,7 @@ protected:
     bool OpenOtherKind(const std::string& path) override;
     void UpgradeTable(const OpenedFile& file) override;
     void AfterTableLoaded() override;
+    void AfterUndoRedo() override;
     void AfterClear() override;
 
 private:

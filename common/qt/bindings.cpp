@@ -175,10 +175,10 @@ void Bindings::Notice(TextProperty& text, std::function<void(const QString&)> sh
     });
 }
 
-void Bindings::Timer(FormTimer& timer, HandlerRunner& run) {
+void Bindings::Timer(FormTimer& timer, HandlerRunner& run, std::string_view operation) {
     auto* qtimer = new QTimer(this);
-    QObject::connect(qtimer, &QTimer::timeout, this, [&timer, &run] {
-        if (timer.OnTimer) run.Run(timer.OnTimer);
+    QObject::connect(qtimer, &QTimer::timeout, this, [&timer, &run, operation = std::string(operation)] {
+        if (timer.OnTimer) run.Run(timer.OnTimer, operation);
     });
     Follow(timer.IntervalMs, [&timer, qtimer] { qtimer->setInterval(timer.IntervalMs.Get()); });
     Follow(timer.Enabled, [&timer, qtimer] {

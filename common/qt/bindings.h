@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/memo_model.h"
@@ -72,7 +74,8 @@ public:
     void Action(TextProperty& text, FlagProperty& enabled, QAction* action);
     // Ticks run through the window's HandlerRunner: a tick that comes while
     // another handler runs (during its long loop) waits for the next one.
-    void Timer(FormTimer& timer, class HandlerRunner& run);
+    // Each tick is the undo step `operation`.
+    void Timer(FormTimer& timer, class HandlerRunner& run, std::string_view operation = {});
 
     void Flush();
 

@@ -15,6 +15,11 @@
 
 namespace quiralto::qt {
 
+// The names of the steps no button names: a cell of the main grid edited,
+// the main grid sorted by a click on a column title.
+inline constexpr std::string_view kCellEditStep = "edição da célula";
+inline constexpr std::string_view kSortStep = "ordenação";
+
 class HandlerRunner {
 public:
     HandlerRunner(Bindings& bindings, UiPort& ui) : bindings_(bindings), ui_(ui) {}

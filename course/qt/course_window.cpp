@@ -59,10 +59,10 @@ QWidget* CourseWindow::BuildLeftSide() {
     // Narrow code columns show the start of their text, not an ellipsis.
     sgCurso_->setTextElideMode(Qt::ElideNone);
     sgCurso_->Model().Edited = [this](int c, int r, const std::string& text) {
-        Run().Run([&] { form_.sgCursoValidateEntry(c, r, text); });
+        Run().Run([&] { form_.sgCursoValidateEntry(c, r, text); }, qt::kCellEditStep);
     };
     sgCurso_->CellSelected = [this](int c, int r) { Run().Run([&] { form_.sgCursoSelectCell(c, r); }); };
-    sgCurso_->TitleClicked = [this](int col) { Run().Run([&] { form_.sgCursoTitleClick(col); }); };
+    sgCurso_->TitleClicked = [this](int col) { Run().Run([&] { form_.sgCursoTitleClick(col); }, qt::kSortStep); };
     groupLayout->addWidget(sgCurso_, 1);
     layout->addWidget(group, 1);
     return side;

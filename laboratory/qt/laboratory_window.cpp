@@ -61,7 +61,7 @@ QWidget* LaboratoryWindow::BuildLeftSide() {
     sgLab_->setTextElideMode(Qt::ElideNone);
     sgLab_->Model().Background = [&f](int c, int r) { return f.detail.sgLabDrawCell(c, r); };
     sgLab_->Model().Edited = [this](int c, int r, const std::string& text) {
-        Run().Run([&] { form_.detail.sgLabValidateEntry(c, r, text); });
+        Run().Run([&] { form_.detail.sgLabValidateEntry(c, r, text); }, qt::kCellEditStep);
     };
     sgLab_->CellSelected = [this](int c, int r) { Run().Run([&] { form_.detail.sgLabSelectCell(c, r); }); };
     groupLayout->addWidget(sgLab_, 1);

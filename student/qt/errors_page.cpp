@@ -50,7 +50,7 @@ ErrorsPage::ErrorsPage(ErrorReportTab& e, qt::Bindings& bindings, qt::HandlerRun
     layout->addWidget(memo, 1);
     ConnectWordPick(
         memo, [&e](std::string_view selected) { return e.MmErros2DblClick(selected); }, run);
-    memo->KeyReleased = [&e, &run](bool ctrlC, bool) { run.Run([&] { e.MmErros2KeyUp(ctrlC); }); };
+    memo->KeyReleased = [&e, &run](bool ctrlC, bool) { run.Run([&] { e.MmErros2KeyUp(ctrlC); }, kSearchCpfCaption); };
 }
 
 }  // namespace quiralto::student

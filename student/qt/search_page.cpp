@@ -77,8 +77,8 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     panel4->setObjectName("Panel4");
     auto* top = new QHBoxLayout(panel4);
     top->setContentsMargins(0, 0, 0, 0);
-    qt::AddButton(top, {"BrCorrigirMemo", "Corrigir EOL", [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "},
-                  run);
+    qt::AddButton(
+        top, {"BrCorrigirMemo", kRepairMemoCaption, [&s] { s.BrCorrigirMemoClick(); }, "Corrigir formatação "}, run);
     qt::AddButton(top, {"BtSalvarErros", "Salvar", [&s] { s.BtSalvarErrosClick(); }}, run);
     qt::AddButton(top, {"Button1", "Limpar", [&s] { s.Button1Click(); }}, run);
     // The found-records file's full path, cut to the room left by the buttons.
@@ -96,7 +96,9 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     layout->addWidget(foundGroup, 1);
     ConnectWordPick(
         memo, [&s](std::string_view selected) { return s.MmExtracaoDblClick(selected); }, run);
-    memo->KeyReleased = [&s, &run](bool ctrlC, bool ctrlW) { run.Run([&] { s.MmExtracaoKeyUp(ctrlC, ctrlW); }); };
+    memo->KeyReleased = [&s, &run](bool ctrlC, bool ctrlW) {
+        run.Run([&] { s.MmExtracaoKeyUp(ctrlC, ctrlW); }, ctrlC ? kSearchCpfCaption : kRepairMemoCaption);
+    };
 
     auto* panel5 = new QWidget;
     panel5->setObjectName("Panel5");
@@ -104,10 +106,11 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(OperationGroup(s.RGO2, bindings));
     auto* searches = new QGridLayout;
-    // Each handler runs through the runner, never inside another one.
-    const auto handler = [&run](std::function<void()> f) -> std::function<void()> {
+    // Each handler runs through the runner, never inside another one; Enter
+    // searches as the button beside does, and is a step of the same name.
+    const auto handler = [&run](std::function<void()> f, std::string_view operation = {}) -> std::function<void()> {
         if (!f) return nullptr;
-        return [&run, f = std::move(f)] { run.Run(f); };
+        return [&run, f = std::move(f), operation] { run.Run(f, operation); };
     };
     struct Search {
         TextProperty& text;
@@ -117,7 +120,7 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
         std::function<void()> click, focus, enter, enterOnButton;
     };
     const Search rows[] = {
-        {s.EditCpf, "EditCpf", "BtPesquisar", "Pesquisar CPF", [&s] { s.BtPesquisarClick(); },
+        {s.EditCpf, "EditCpf", "BtPesquisar", kSearchCpfCaption, [&s] { s.BtPesquisarClick(); },
          [&s] { s.EditCpfEnter(s.EditCpf); }, [&s] { s.EditCpfKeyPress(); }, nullptr},
         {s.EditNome, "EditNome", "BtPesquisarNome", "Pesquisar Nome", [&s] { s.BtPesquisarNomeClick(); },
          [&s] { s.EditNomeEnter(); }, [&s] { s.EditNomeKeyPress(); }, nullptr},
@@ -131,9 +134,9 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
         auto* edit = new QLineEdit;
         edit->setObjectName(search.editName);
         bindings.Edit(search.text, edit);
-        qt::OnFocusAndEnter(edit, handler(search.focus), handler(search.enter));
+        qt::OnFocusAndEnter(edit, handler(search.focus), handler(search.enter, search.caption));
         QPushButton* button = qt::NewButton({search.buttonName, search.caption, search.click}, run);
-        if (search.enterOnButton) qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton));
+        if (search.enterOnButton) qt::OnFocusAndEnter(button, nullptr, handler(search.enterOnButton, search.caption));
         searches->addWidget(edit, row, 0);
         searches->addWidget(button, row, 1);
         ++row;
@@ -148,7 +151,7 @@ SearchPage::SearchPage(SearchTab& s, std::span<const qt::HandlerButton> lists, q
     layout->addWidget(panel5);
 
     // The delayed search runs as a handler too: never inside another one.
-    bindings.Timer(s.Timer1, run);
+    bindings.Timer(s.Timer1, run, kWordSearchStep);
 }
 
 }  // namespace quiralto::student

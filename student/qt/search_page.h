@@ -31,6 +31,14 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 };
 
+// Captions of the "Busca" tab's buttons; a key in a memo that does the same
+// work names its undo step after them.
+inline constexpr const char* kSearchCpfCaption = "Pesquisar CPF";
+inline constexpr const char* kRepairMemoCaption = "Corrigir EOL";
+// The step of the delayed search of a double-clicked word, which copies or
+// extracts as the "Operação:" choice says.
+inline constexpr std::string_view kWordSearchStep = "busca do duplo clique";
+
 // The "Operação:" choice: "Buscar", "Copiar", "Extrair".
 QGroupBox* OperationGroup(IndexProperty& operation, qt::Bindings& bindings);
 

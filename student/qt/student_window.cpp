@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <iterator>
+#include <utility>
 
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
@@ -63,10 +64,19 @@ QWidget* StudentWindow::BuildLeftSide() {
     // Narrow code columns show the start of their text, not an ellipsis.
     mainGrid_->setTextElideMode(Qt::ElideNone);
     mainGrid_->Model().Background = [&f](int c, int r) { return f.detail.sgAlunoAtualDrawCell(c, r); };
+    // A typed text and the tidying of its editing's end are one step: one
+    // Ctrl+Z takes the whole edit back, never a cell with its dots again.
     mainGrid_->Model().Edited = [this](int c, int r, const std::string& text) {
-        Run().Run([&] { form_.detail.sgAlunoAtualEdited(c, r, text); });
+        const auto edit = [&] {
+            form_.detail.sgAlunoAtualEdited(c, r, text);
+            form_.detail.sgAlunoAtualEditingDone(c, r);
+        };
+        if (Run().Run(edit, qt::kCellEditStep)) editedCell_ = {c, r};
     };
-    mainGrid_->EditingDone = [this](int c, int r) { Run().Run([&] { form_.detail.sgAlunoAtualEditingDone(c, r); }); };
+    mainGrid_->EditingDone = [this](int c, int r) {
+        if (std::exchange(editedCell_, std::nullopt) == std::pair{c, r}) return;  // done with the edit
+        Run().Run([&] { form_.detail.sgAlunoAtualEditingDone(c, r); }, qt::kCellEditStep);
+    };
     mainGrid_->CellSelected = [this](int c, int r) { Run().Run([&] { form_.detail.sgAlunoAtualSelectCell(c, r); }); };
     groupLayout->addWidget(mainGrid_, 1);
     layout->addWidget(group, 1);
@@ -200,7 +210,8 @@ void StudentWindow::BuildMenu() {
     for (std::size_t i = 0; i < std::size(kSortMenu); ++i) {
         QAction* action = menu->addAction(QString::fromUtf8(kSortMenu[i].caption));
         action->setObjectName(kSortMenu[i].objectName);
-        connect(action, &QAction::triggered, this, [this, click = clicks[i]] { Run().Run(click); });
+        connect(action, &QAction::triggered, this,
+                [this, click = clicks[i], caption = kSortMenu[i].caption] { Run().Run(click, caption); });
     }
 }
 

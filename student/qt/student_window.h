@@ -1,6 +1,9 @@
 // Pelmora's main window: the RecordTable on the left, the tools' tabs on the right.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "common/qt/grid_view.h"
 #include "common/qt/module_window.h"
 #include "student/student_form.h"
@@ -38,6 +41,8 @@ private:
     qt::GridView* mainGrid_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     DetailPage* details_ = nullptr;
+    // The main grid's cell whose edit already ran its editing's end.
+    std::optional<std::pair<int, int>> editedCell_;
 };
 
 }  // namespace quiralto::student

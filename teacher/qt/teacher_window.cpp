@@ -67,7 +67,7 @@ QWidget* TeacherWindow::BuildLeftSide() {
     mainGrid_->setTextElideMode(Qt::ElideNone);
     mainGrid_->Model().Background = [&f](int c, int r) { return f.detail.sgDocenteAtualDrawCell(c, r); };
     mainGrid_->Model().Edited = [this](int c, int r, const std::string& text) {
-        Run().Run([&] { form_.detail.sgDocenteAtualValidateEntry(c, r, text); });
+        Run().Run([&] { form_.detail.sgDocenteAtualValidateEntry(c, r, text); }, qt::kCellEditStep);
     };
     mainGrid_->CellSelected = [this](int c, int r) { Run().Run([&] { form_.sgDocenteAtualSelectCell(c, r); }); };
     groupLayout->addWidget(mainGrid_, 1);

@@ -1,5 +1,7 @@
 // Pelmora's window, offscreen: its build, opening a file through the dialog,
 // from the command line and by a drop, and the detail shown for a clicked row.
+#include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -19,7 +21,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <gtest/gtest.h>
 
 #include "common/qt/qt_platform.h"
 #include "common/qt/qt_ui_port.h"
@@ -67,9 +68,9 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
 
     QStringList buttons;
-    for (const char* name : {"BtLerArqExport", "BtSalvarArqExport", "BtLimpar", "BtCorrigirCasoLicenciatura",
-                             "BtExcluirLinha", "BtExcluirDup", "BtExcluirErros", "BtExcluriDesvinc", "Button15",
-                             "Button6"}) {
+    for (const char* name :
+         {"BtLerArqExport", "BtSalvarArqExport", "BtLimpar", "BtCorrigirCasoLicenciatura", "BtExcluirLinha",
+          "BtExcluirDup", "BtExcluirErros", "BtExcluriDesvinc", "Button15", "Button6"}) {
         auto* button = window.findChild<QPushButton*>(name);
         buttons << (button ? button->text() : QString("?"));
     }
@@ -151,7 +152,8 @@ TEST_F(StudentWindowTest, FileContentIsShownAsPlainTextEverywhere) {
     EXPECT_TRUE(hint.toString().contains("&lt;img src="));
     EXPECT_FALSE(hint.toString().contains("<img "));
     for (auto* label : window.findChildren<QLabel*>()) {
-        if (label->text().contains("BRUNO")) EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        if (label->text().contains("BRUNO"))
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
     }
 
     qt::QtUiPort port(&window);
@@ -309,6 +311,61 @@ TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
     EXPECT_TRUE(drag(&window, {QUrl::fromLocalFile(QString::fromStdString(home.File("alunos.txt")))}));
     EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
+}
+
+// The "Editar" menu: a cell typed into and a button's work each one step,
+// taken back by Ctrl+Z and made again from the menu.
+TEST_F(StudentWindowTest, TheEditMenuTakesBackACellEditAndAButtonsWork) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    auto* undo = window.findChild<QAction*>("MenuDesfazer");
+    auto* redo = window.findChild<QAction*>("MenuRefazer");
+    ASSERT_TRUE(undo && redo);
+    const auto menu = [&] {
+        return QStringList{undo->text(), undo->isEnabled() ? "on" : "off", redo->text(),
+                           redo->isEnabled() ? "on" : "off"};
+    };
+    EXPECT_EQ(menu(), (QStringList{"Desfazer", "off", "Refazer", "off"}));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    // BRUNO's CPF typed with dots: the dots go when the editor closes, in the same step.
+    qt::GridView* grid = window.MainGrid();
+    const QModelIndex cpf = grid->model()->index(2, 3);  // row 3, field 4
+    grid->setCurrentIndex(cpf);
+    grid->edit(cpf);
+    auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cpf));
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, "111.222.333-44");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(grid->model(), 2, 3), "111222333-44");
+    EXPECT_EQ(menu(), (QStringList{"Desfazer edição da célula", "on", "Refazer", "off"}));
+
+    QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(grid->model(), 2, 3), "98765432100");
+    EXPECT_TRUE(window.Form().MigrationSaved);  // the table as the file holds it
+    EXPECT_EQ(menu(), (QStringList{"Desfazer", "off", "Refazer edição da célula", "on"}));
+
+    // "Excluir Linha" on ANA's record 41, then back from the menu.
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    ui.answers = {Answer::Yes};
+    QTest::mouseClick(window.findChild<QPushButton*>("BtExcluirLinha"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(menu(), (QStringList{"Desfazer Excluir Linha", "on", "Refazer", "off"}));
+    undo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 4);
+    EXPECT_EQ(Text(grid->model(), 0, 2), "ANA SILVA");
+    EXPECT_EQ(window.findChild<QLabel*>("LbRegistro")->text(), "Nr Registros: 4    -    Nr Alunos: 2");
+    EXPECT_TRUE(window.Form().MigrationSaved);
+    redo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    EXPECT_EQ(window.findChild<QLabel*>("LbRegistro")->text(), "Nr Registros: 3    -    Nr Alunos: 1");
 }
 
 }  // namespace

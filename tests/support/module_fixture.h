@@ -1,13 +1,15 @@
 // The fixtures of every module's tests: temporary folders with the installed
 // data of the source tree and a scripted UiPort (ModuleTest, for the window
 // tests too), and a module's form over them with its layouts loaded and the
-// institution 1234 (FormFixture, for the form-logic tests).
+// institution 1234 (FormFixture, for the form-logic tests), and its
+// handlers run as undo steps.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/form/module_frame.h"
 #include "common/layout_table.h"
@@ -55,7 +57,29 @@ protected:
         form.CurrentFileName = name;
         form.MigrationSaved = true;
         form.FoundMemoSaved = true;
+        form.History.Reset();
+    }
+
+    // Runs a handler as the window runs one: a step of the form's undo
+    // history, named as the "Editar" menu shows it.
+    template <typename Handler> void Step(std::string_view operation, Handler&& handler) {
+        form.History.Begin(operation);
+        handler();
+        form.History.End();
     }
 };
+
+// The table as an undo must give it back: its column count, its current
+// cell, and each row's stored cells (bytes and order), one line a row.
+inline std::vector<std::string> TableImage(const StringGrid& grid) {
+    std::vector<std::string> image{"columns " + std::to_string(grid.ColCount()) + ", cell " +
+                                   std::to_string(grid.Col()) + " " + std::to_string(grid.Row())};
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        std::string line = std::to_string(grid.StoredCellCount(r)) + ":";
+        for (const std::string& cell : grid.RowStrings(r)) line += cell + "|";
+        image.push_back(std::move(line));
+    }
+    return image;
+}
 
 }  // namespace quiralto::testing
