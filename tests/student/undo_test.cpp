@@ -133,11 +133,8 @@ TEST_F(UndoTest, ASortUndoneGivesTheFileOrderAndTheStudentOnShowBack) {
     EXPECT_EQ(Shown().substr(0, 19), "Aluno(a): CAIO - (1");
 }
 
-// A sort leaves the table saved (no record changes), and so should making it
-// again. Disabled: the history takes every step that changed the grid for an
-// unsaved change, whatever the saved flag the step itself left (it does
-// follow that flag for the memo); to be enabled with the history's fix.
-TEST_F(UndoTest, DISABLED_ASortRedoneLeavesTheTableSavedAsTheSortDid) {
+// A sort leaves the table saved (no record changes), and so does making it again.
+TEST_F(UndoTest, ASortRedoneLeavesTheTableSavedAsTheSortDid) {
     Step("Código do Curso", [&] { form.sort.MenuItem2Click(); });
     ASSERT_TRUE(form.MigrationSaved);
     form.Undo();
