@@ -2,22 +2,18 @@
 // them, and the totals written into a course file as "Ap. Vagas " writes them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "common/text_utils.h"
 #include "tests/course/vacancy_fixture.h"
+#include "tests/support/run_command.h"
 
 namespace quiralto::course::testing {
 namespace {
 
-// quiralto-cli is built into the same folder as the test programs.
 int RunCli(const std::string& args, const TempFolder& dir) {
-    const std::string cli = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quiralto-cli").string();
-    const std::string command =
-        cli + " vagas " + args + " >" + dir.File("stdout.txt") + " 2>" + dir.File("stderr.txt");
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return quiralto::testing::RunCommand(std::string(QUIRALTO_CLI) + " vagas " + args + " >" + dir.File("stdout.txt") +
+                                         " 2>" + dir.File("stderr.txt"));
 }
 
 // A course record of 44 fields: its code and situation, "9" in fields 7 to 38.
