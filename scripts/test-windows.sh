@@ -44,6 +44,7 @@ cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build" -j "$jobs" --target quiralto-cli quiralto-sample >/dev/null
 
 work=$(mktemp -d)
+mkdir -p "$WINEPREFIX"  # the server starts in the prefix, made below on a first run
 "$wineserver" -p  # one Wine server for the whole run
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
 "$wine" cmd /c exit 2>/dev/null || true  # makes the prefix on the first run
