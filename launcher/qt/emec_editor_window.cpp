@@ -55,9 +55,9 @@ EmecEditorWindow::EmecEditorWindow(SharedSettings& shared, const CampusTable& ca
     auto* groupLayout = new QVBoxLayout(group);
     grid_ = new qt::GridView(form_->SGMec, {.editable = true, .sortOnTitleClick = true}, group);
     grid_->Model().Edited = [this](int col, int row, const std::string& text) {
-        run_->Run([&] { form_->SGMecCellEdited(col, row, text); }, "edição da célula");
+        run_->Run([&] { form_->SGMecCellEdited(col, row, text); }, qt::kCellEditStep);
     };
-    grid_->TitleClicked = [this](int col) { run_->Run([this, col] { form_->SGMecTitleClick(col); }, "ordenação"); };
+    grid_->TitleClicked = [this](int col) { run_->Run([this, col] { form_->SGMecTitleClick(col); }, qt::kSortStep); };
     grid_->KeyPressed = [this](QKeyEvent* event) {
         if (!event->matches(QKeySequence::Paste)) return false;
         run_->Run([this] { form_->SGMecCtrlV(); }, "Colar");
