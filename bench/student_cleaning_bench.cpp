@@ -10,8 +10,8 @@
 #include <string>
 
 #include "bench/bench_common.h"
+#include "bench/student_bench.h"
 #include "common/file_io.h"
-#include "common/layout_table.h"
 #include "common/migration_table.h"
 #include "common/settings.h"
 #include "common/text_utils.h"
@@ -76,10 +76,7 @@ void WriteExport(const StringGrid& table, const std::string& path) {
 class Bench {
 public:
     Bench(const char* file, std::set<std::string> only) : file_(file), only_(std::move(only)) {
-        form_.Shared.InstitutionCode = "1234";
-        form_.CensusYear = 2024;
-        LoadLayoutTable(form_.detail.sgParte1, data_ + "/LeiauteParte1_Al2024.csv");
-        LoadLayoutTable(form_.detail.SgParte2, data_ + "/LeiauteParte2_Al2024.csv");
+        bench::PrepareStudentForm(form_, data_);
         Reload();
         bench::ListTheFilesCourses(form_.courses.SGCursosEMEC, form_.sgAlunoAtual, 3);
     }

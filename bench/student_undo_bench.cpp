@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/bench_common.h"
-#include "common/layout_table.h"
+#include "bench/student_bench.h"
 #include "common/migration_table.h"
 #include "common/settings.h"
 #include "student/student_form.h"
@@ -64,10 +64,7 @@ int main(int argc, char** argv) {
     testing::ScriptedUi ui;
     const FixedFolders folders("/tmp", data, "/tmp", "/tmp");
     StudentForm form(ui, folders);
-    form.Shared.InstitutionCode = "1234";
-    form.CensusYear = 2024;
-    LoadLayoutTable(form.detail.sgParte1, data + "/LeiauteParte1_Al2024.csv");
-    LoadLayoutTable(form.detail.SgParte2, data + "/LeiauteParte2_Al2024.csv");
+    bench::PrepareStudentForm(form, data);
     // The file as opened: no history, an empty found-records memo.
     const auto reload = [&] {
         form.History.Reset();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/bench_common.h"
-#include "common/layout_table.h"
+#include "bench/student_bench.h"
 #include "common/migration_table.h"
 #include "common/settings.h"
 #include "student/student_form.h"
@@ -43,10 +43,7 @@ int main(int argc, char** argv) {
     testing::ScriptedUi ui;
     const FixedFolders folders("/tmp", data, "/tmp", "/tmp");
     StudentForm form(ui, folders);
-    form.Shared.InstitutionCode = "1234";
-    form.CensusYear = 2024;
-    LoadLayoutTable(form.detail.sgParte1, data + "/LeiauteParte1_Al2024.csv");
-    LoadLayoutTable(form.detail.SgParte2, data + "/LeiauteParte2_Al2024.csv");
+    bench::PrepareStudentForm(form, data);
     if (!LoadMigrationTable(form.sgAlunoAtual, argv[1])) {
         std::fprintf(stderr, "não foi possível abrir %s\n", argv[1]);
         return 1;
