@@ -64,19 +64,6 @@ int StudentLookup::FindStudentByCpf(std::string_view key, int operation, bool se
     return CurrentStudentRow;
 }
 
-// The student of a record 42 is the record 41 right above it, or above the
-// first record 42 of an internal transfer. The row before a second record 42
-// is the first one: acting on it would leave a record 41 without its courses.
-int StudentLookup::StudentOfLink(int link) const {
-    int r = link;
-    for (int step = 0; step < kStudentBlockShape.maxLinks; ++step) {
-        r = PreviousRow(r);
-        if (r <= 0 || IsMain(r)) return std::max(r, 0);
-        if (!IsLink(r)) return 0;
-    }
-    return 0;
-}
-
 int StudentLookup::FindStudentByRa(std::string_view key, int operation, bool select) {
     if (!TableLoaded()) return 0;
     const std::string ra = UpperCase(Trim(RemoveAll(key, '|')));
@@ -85,7 +72,7 @@ int StudentLookup::FindStudentByRa(std::string_view key, int operation, bool sel
     int match = NextRow(0);
     while (match < g.RowCount() && !(IsLink(match) && g.Cell(2, match) == ra)) match = NextRow(match);
     if (match == g.RowCount()) return 0;
-    CurrentStudentRow = StudentOfLink(match);
+    CurrentStudentRow = MainOfLink(match);
     if (CurrentStudentRow == 0) return 0;
     if (select) {
         // The row-number column cannot hold the cursor: the first field shows the row from its start.
@@ -132,7 +119,7 @@ int StudentLookup::BatchFindRa(std::string_view key, int operation) {
     if (!TableLoaded()) return 0;
     const int match = FirstWithKey("42", 2, /*trimmed=*/true, key);
     if (match >= frame_.Table.RowCount()) return 0;
-    CurrentStudentRow = StudentOfLink(match);
+    CurrentStudentRow = MainOfLink(match);
     if (CurrentStudentRow > 0) Apply(operation);
     return CurrentStudentRow;
 }

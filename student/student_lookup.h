@@ -4,8 +4,9 @@
 // CPF box, the operation choices, the delayed search of a double-clicked
 // word).
 //
-// A student block is a record 41 followed by its records 42 (one, or two
-// after an internal transfer). Runs, walks and block operations are those of
+// A student block is a record 41 followed by every record 42 after it (one
+// per course link: two after an internal transfer, more for a student with
+// several courses). Runs, walks and block operations are those of
 // the frame's BlockFinder (common/form/block_finder.h); CurrentStudentRow is
 // brought to the final numbering when a run ends.
 #pragma once
@@ -23,9 +24,9 @@ class ModuleFrame;
 
 namespace quiralto::student {
 
-// A student: a record 41, the row after it, and a second record 42 after an internal transfer.
+// A student: a record 41 and every record 42 that follows it.
 inline constexpr BlockTypes kStudentBlocks{"41", "42"};
-inline constexpr BlockShape kStudentBlockShape{kStudentBlocks, 2};
+inline constexpr BlockShape kStudentBlockShape{kStudentBlocks, /*linksOnly=*/true};
 
 // The tabs of the page control, in their order.
 enum Tab : int {
@@ -81,8 +82,6 @@ public:
     bool TableLoaded() const;
 
 private:
-    // The record 41 of the record 42 at `link`; 0 when it has none.
-    int StudentOfLink(int link) const;
     int FindAndShowNext(int start, int field, KeyMatch match, std::string_view key);
 
     ModuleFrame& frame_;

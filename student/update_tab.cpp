@@ -47,8 +47,8 @@ struct Located {
 // course code or of another CPF must not send a value into someone else's record.
 class StudentIndex {
 public:
-    StudentIndex(const StringGrid& table, bool byCpf)
-        : table_(table), byCpf_(byCpf), keys_(table, byCpf ? 4 : 2, 1, /*trimmed=*/byCpf) {}
+    StudentIndex(const StudentLookup& blocks, const StringGrid& table, bool byCpf)
+        : blocks_(blocks), table_(table), byCpf_(byCpf), keys_(table, byCpf ? 4 : 2, 1, /*trimmed=*/byCpf) {}
 
     // The students found, in table order.
     std::vector<Located> Find(std::string_view key) const {
@@ -59,27 +59,22 @@ public:
                 continue;
             }
             if (!table_.CellIs(1, row, "42")) continue;
-            // The record 41 stands right above the record 42, or above the first
-            // record 42 of an internal transfer.
-            for (int up = row - 1; up >= std::max(1, row - 2); --up) {
-                if (table_.CellIs(1, up, "41")) {
-                    students.push_back({up, row});
-                    break;
-                }
-            }
+            // However many courses stand between, the record 42 belongs to the record 41 of its block.
+            if (const int student = blocks_.MainOfLink(row); student > 0) students.push_back({student, row});
             break;
         }
         return students;
     }
 
 private:
+    const StudentLookup& blocks_;
     const StringGrid& table_;
     bool byCpf_;
     ColumnIndex keys_;  // CPFs (field 4) trimmed, or RAs (field 2) as written
 };
 
-bool IsLinkOf(const StringGrid& table, int row, int student) {
-    return row > student && row <= student + 2 && row < table.RowCount() && table.CellIs(1, row, "42");
+bool IsLinkOf(const StudentLookup& blocks, const StringGrid& table, int row, int student) {
+    return row > student && row < table.RowCount() && blocks.IsLink(row) && blocks.MainOfLink(row) == student;
 }
 
 // The record of a located student that a group update writes into: the
@@ -87,17 +82,18 @@ bool IsLinkOf(const StringGrid& table, int row, int student) {
 // record 42 (when both records of an internal transfer hold it, the one that
 // is not the transfer); a CPF names the student, whose course is the second
 // record 42 after an internal transfer. 0 when the block has no such record 42.
-int TargetRow(const StringGrid& table, const Located& found, RecordKind kind) {
+int TargetRow(const StudentLookup& blocks, const StringGrid& table, const Located& found, RecordKind kind) {
     if (kind == RecordKind::Personal) return found.student;
     if (found.matched > 0) {
         const int next = found.matched + 1;
-        const bool sameRaAfterTransfer = table.CellIs(7, found.matched, "5") && IsLinkOf(table, next, found.student) &&
+        const bool sameRaAfterTransfer = table.CellIs(7, found.matched, "5") &&
+                                         IsLinkOf(blocks, table, next, found.student) &&
                                          table.Cell(2, next) == table.Cell(2, found.matched);
         return sameRaAfterTransfer ? next : found.matched;
     }
     int row = found.student + 1;
     if (table.CellIs(7, row, "5")) ++row;
-    return IsLinkOf(table, row, found.student) ? row : 0;
+    return IsLinkOf(blocks, table, row, found.student) ? row : 0;
 }
 
 }  // namespace
@@ -138,7 +134,8 @@ void CleanPastedKeys(StringGrid& list) {
     const int first = list.FixedRows();
     if (list.RowCount() <= first) return;
     if (Contains(list.Cell(ColKey, first), "[")) {
-        for (int r = first; r < list.RowCount(); ++r) list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
+        for (int r = first; r < list.RowCount(); ++r)
+            list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
     }
     list.SortRows(first, [&list](int a, int b) { return Trim(list.Cell(ColKey, a)) < Trim(list.Cell(ColKey, b)); });
     std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);
@@ -269,7 +266,7 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             ~Refresh() { frame.RefreshSummary(); }
         } refresh{frame_};
 
-        const StudentIndex students(table, keysAreCpf);
+        const StudentIndex students(lookup_, table, keysAreCpf);
         // "Extrair" would take the student out of the table it is updated in:
         // during a group update it only locates.
         const bool copyFound = lookup_.RGO.Get() == OpCopy;
@@ -291,7 +288,7 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
                 }
             }
             const int student = found.empty() ? 0 : found.back().student;
-            const int target = student > 0 ? TargetRow(table, found.back(), kind) : 0;
+            const int target = student > 0 ? TargetRow(lookup_, table, found.back(), kind) : 0;
             if (student > 0) lastStudent = student;
             progress.Show(r - first + 1);
 
@@ -370,7 +367,7 @@ void UpdateTab::Button4Click() {
     }
 }
 
-void UpdateTab::SGCorrigirTitleClick(int col) { sort_.Click(SGCorrigir, col, CompareIgnoreCase); }
+void UpdateTab::SGCorrigirTitleClick(int col) { sort_.Click(SGCorrigir, col, CompareText); }
 
 // ---------------------------------------------------------------- area-of-entry courses
 

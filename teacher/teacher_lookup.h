@@ -30,7 +30,7 @@ enum Tab : int {
     TabDados,
 };
 
-inline constexpr BlockShape kTeacherBlockShape{kTeacherBlocks, 0};
+inline constexpr BlockShape kTeacherBlockShape{kTeacherBlocks};
 
 class TeacherLookup : public BlockFinder {
 public:

@@ -22,12 +22,10 @@ int BlockFinder::Resolve(int row) const { return Extracted(row) ? NextRow(row) :
 std::vector<int> BlockFinder::BlockRows(int row) const {
     const int rows = Grid().RowCount();
     std::vector<int> block{row};
-    int taken = 0;
     // A main record always starts the next block: a block never takes the next one along.
     for (int r = NextRow(row); r < rows && !IsMain(r); r = NextRow(r)) {
-        if (shape_.maxLinks > 0 && (taken == shape_.maxLinks || (taken > 0 && !IsLink(r)))) break;
+        if (shape_.linksOnly && !IsLink(r)) break;
         block.push_back(r);
-        ++taken;
     }
     return block;
 }
@@ -35,6 +33,14 @@ std::vector<int> BlockFinder::BlockRows(int row) const {
 int BlockFinder::MainRowOf(int row) const {
     for (int r = Resolve(row); r > 0; r = PreviousRow(r))
         if (r < Grid().RowCount() && IsMain(r)) return r;
+    return 0;
+}
+
+int BlockFinder::MainOfLink(int link) const {
+    for (int r = PreviousRow(link); r > 0; r = PreviousRow(r)) {
+        if (IsMain(r)) return r;
+        if (!IsLink(r) && shape_.linksOnly) return 0;
+    }
     return 0;
 }
 

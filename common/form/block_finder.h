@@ -42,12 +42,11 @@ inline bool ContainsKey(std::string_view text, std::string_view key) {
 }
 
 // The rows a block is made of: its main record and the rows after it up to
-// the next main record. With maxLinks > 0, at most that many rows follow,
-// and past the first only link records (a student: a 41, the row after it,
-// and a second 42 after an internal transfer).
+// the next main record. With linksOnly, only the link records right after it
+// (a student: a 41 and every 42 that follows it, however many courses).
 struct BlockShape {
     BlockTypes types;
-    int maxLinks = 0;
+    bool linksOnly = false;
 };
 
 // How a cell is compared with a search key.
@@ -98,6 +97,10 @@ public:
     int MainRowOf(int row) const;
     // The first main record after `row`; RowCount() when there is none.
     int NextMainRow(int row) const;
+    // The main record whose block holds the link record at `link`: the
+    // nearest main record above it with only link records between; 0 when
+    // there is none.
+    int MainOfLink(int link) const;
 
     // --- look-ups (RowCount() when nothing is found)
     // The first row after `after` whose field matches the key.

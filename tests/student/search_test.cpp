@@ -18,11 +18,9 @@ std::string S42(const std::string& ra, const std::string& course, const std::str
 
 // Rows: 1-2 ANA (course 500), 3-5 BIA (transfer from 500 to 600), 6-7 CAIO (500), 8-9 DANI (5001), 10-11 EVA (500).
 const std::vector<std::string> kStudents = {
-    S41("ANA", "11111111111"),  S42("R1", "500"),
-    S41("BIA", "22222222222"),  S42("R2", "500", "5"), S42("R2", "600"),
-    S41("CAIO", "33333333333"), S42("R3", " 500 "),
-    S41("DANI", "44444444444"), S42("R4", "5001"),
-    S41("EVA", "55555555555"),  S42("R5", "500"),
+    S41("ANA", "11111111111"), S42("R1", "500"),           S41("BIA", "22222222222"), S42("R2", "500", "5"),
+    S42("R2", "600"),          S41("CAIO", "33333333333"), S42("R3", " 500 "),        S41("DANI", "44444444444"),
+    S42("R4", "5001"),         S41("EVA", "55555555555"),  S42("R5", "500"),
 };
 
 class SearchTest : public StudentFixture {
@@ -186,7 +184,7 @@ TEST_F(SearchTest, CourseExtractionAsksFirstAndSkipsNoStudent) {
 }
 
 TEST_F(SearchTest, CourseExtractionTakesNoStudentForARecord42WithoutOne) {
-    // An orphan record 42 of the course before ANA, and one after her block (a third record 42) before BOB.
+    // An orphan record 42 of the course before ANA; her third record 42 (RY) is hers like the others.
     const std::string bob = S41("BOB", "6"), bob42 = S42("R6", "700");
     LoadTable("40|1234\r\n" + S42("R0", "500") + "\r\n" + kStudents[0] + "\r\n" + kStudents[1] + "\r\n" +
               S42("RX", "700") + "\r\n" + S42("RY", "500") + "\r\n" + bob + "\r\n" + bob42 + "\r\n");
@@ -195,10 +193,11 @@ TEST_F(SearchTest, CourseExtractionTakesNoStudentForARecord42WithoutOne) {
     form.lookup.CurrentStudentRow = 6;  // left by an earlier search: BOB is no student of the course
     ui.answers.push_back(Answer::Yes);
     search.BtPesquisarCursoClick();
-    EXPECT_EQ(search.MmExtracao.Lines(), (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], S42("RX", "700")}));
+    EXPECT_EQ(search.MmExtracao.Lines(),
+              (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], S42("RX", "700"), S42("RY", "500")}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"BOB"}));
-    EXPECT_EQ(table.RowCount(), 5);
-    EXPECT_EQ(ui.LastText(), "Total de registros encontrados: 3");
+    EXPECT_EQ(table.RowCount(), 4);  // the orphan stays
+    EXPECT_EQ(ui.LastText(), "Total de registros encontrados: 2");
 }
 
 // ---------------------------------------------------------------- found-records memo
