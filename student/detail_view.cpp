@@ -1,5 +1,6 @@
 #include "student/detail_view.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -107,8 +108,7 @@ void DetailView::ShowRecordDetail(int /*col*/, int row) {
         const std::string course = ShownAsUtf8(FindEmecCourse(frame_.EmecCourses, courseCode)) + ShownAsUtf8(shiftPart);
         LbAluno.Set("Aluno(a): " + ShownAsUtf8(table.Cell(3, studentRow)) + " - (" + ShownAsUtf8(courseCode) + ") " +
                     course);
-    } catch (const std::exception&) {
-    }
+    } catch (const std::exception&) {}
 }
 
 void DetailView::DecodeDetailValues() {
@@ -163,8 +163,22 @@ std::optional<unsigned> DetailView::SgParte2DrawCell(int col, int row) const {
 
 // ---------------------------------------------------------------- editing
 
-void DetailView::sgAlunoAtualEdited(int col, int row, const std::string& text) {
+namespace {
+
+// A number typed with its separators: digits, dots and dashes only.
+bool IsSeparatedNumber(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+}
+
+}  // namespace
+
+void DetailView::sgAlunoAtualEdited(int col, int row, const std::string& typed) {
     StringGrid& table = frame_.Table;
+    // The editor gives the cell's own text back on Enter: nothing was typed.
+    if (table.Cell(col, row) == typed) return;
+    // Dots typed into a CPF or a number never reach the file.
+    const std::string text = IsSeparatedNumber(Trim(typed)) ? RemoveAll(typed, '.') : typed;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
     frame_.MigrationSaved = false;
@@ -175,12 +189,6 @@ void DetailView::sgAlunoAtualEditingDone(int col, int row) {
     StringGrid& table = frame_.Table;
     if (row < table.FixedRows() || row >= table.RowCount() || col < table.FixedCols() || col >= table.ColCount())
         return;
-    // Dots typed into a CPF or a number never reach the file.
-    const std::string text = RemoveAll(table.Cell(col, row), '.');
-    if (text != table.Cell(col, row)) {
-        table.SetCell(col, row, text);
-        frame_.MigrationSaved = false;
-    }
     frame_.RefreshSummary();
     frame_.UpdateCounts();
 }

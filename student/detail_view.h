@@ -35,7 +35,10 @@ public:
     // Backgrounds (0xRRGGBB) of the main grid's cells and of SgParte2's.
     std::optional<unsigned> sgAlunoAtualDrawCell(int col, int row) const;
     std::optional<unsigned> SgParte2DrawCell(int col, int row) const;
-    // A cell of the main grid got a new text from its editor / its editing ended.
+    // A cell of the main grid got a new text from its editor / its editing
+    // ended. Only a typed text changes the cell: the dots of a number typed
+    // with separators (a CPF "123.456.789-09") go, a name keeps its own; an
+    // editing that ends without a typed change (Esc, Enter) changes nothing.
     void sgAlunoAtualEdited(int col, int row, const std::string& text);
     void sgAlunoAtualEditingDone(int col, int row);
     // Forgets the student on show (the table is gone): the value columns,

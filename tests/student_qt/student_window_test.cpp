@@ -236,6 +236,26 @@ TEST_F(StudentWindowTest, EveryTabFitsTheDesignedSize) {
     EXPECT_GE(courses->columnWidth(0), courses->fontMetrics().horizontalAdvance("1234567") + 6);
 }
 
+// The field update's progress figure grows as it runs: the boxes beside it stay put.
+TEST_F(StudentWindowTest, TheFieldUpdatesProgressLabelNeverMovesTheEditBoxes) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    window.Tabs()->setCurrentIndex(TabAtualiza);
+    QApplication::processEvents();
+    const auto places = [&] {
+        std::vector<QRect> rects;
+        for (const char* name : {"EdRegistro", "EdCampo", "EdAtual", "EdValor", "BtAtualizar"})
+            rects.push_back(window.findChild<QWidget*>(name)->geometry());
+        return rects;
+    };
+    const std::vector<QRect> before = places();
+    for (const char* text : {"Proc.: 0.01%", "Proc.: 55.55%", "Proc.: 100.00%"}) {
+        window.Form().update.LBA.Set(text);
+        QApplication::processEvents();
+        EXPECT_EQ(places(), before) << text;
+    }
+}
+
 // The file Pelmora was started with ("Abrir com", a double click in the
 // file manager) opens once the window has started, as after the open
 // dialog: a relative path is taken from the folder it was started in.
@@ -311,6 +331,30 @@ TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
     EXPECT_TRUE(drag(&window, {QUrl::fromLocalFile(QString::fromStdString(home.File("alunos.txt")))}));
     EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
+}
+
+// Opening a cell's editor and leaving it by Esc or by Enter without typing
+// changes nothing: a dot in a name stays and no step is made to take back.
+TEST_F(StudentWindowTest, AnEditorLeftWithoutTypingChangesNothing) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window, "MARIA D. GLÓRIA");
+    auto* undo = window.findChild<QAction*>("MenuDesfazer");
+    ASSERT_NE(undo, nullptr);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    qt::GridView* grid = window.MainGrid();
+    const QModelIndex name = grid->model()->index(2, 2);  // row 3, field 3
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+        grid->setCurrentIndex(name);
+        grid->edit(name);
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(name));
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, key);
+        QApplication::processEvents();
+        EXPECT_EQ(Text(grid->model(), 2, 2), "MARIA D. GLÓRIA") << key;
+        EXPECT_FALSE(undo->isEnabled()) << key;
+        EXPECT_TRUE(window.Form().MigrationSaved) << key;
+    }
 }
 
 // The "Editar" menu: a cell typed into and a button's work each one step,
