@@ -40,6 +40,8 @@ bool IsReportOf(std::string_view name, std::string_view base) {
 
 }  // namespace
 
+bool IsErrorReportName(std::string_view name) { return Contains(AsciiUpperCase(name), "RELATORIO_ERROS"); }
+
 std::vector<std::string> ErrorReportFiles(const std::string& folder) {
     namespace fs = std::filesystem;
     std::vector<std::string> names;
@@ -69,7 +71,7 @@ void ErrorReportTab::LoadReport(const std::string& path, const std::string& show
 
 void ErrorReportTab::AttachErrorReport(const std::string& migrationFilePath) {
     const std::string base = BaseNameOf(migrationFilePath);
-    if (Contains(UpperCase(base), "ERRO")) return;
+    if (IsErrorReportName(base)) return;
     for (const std::string& name : ErrorReportFiles(frame_.ErrorsFolder)) {
         if (!IsReportOf(name, base)) continue;
         try {

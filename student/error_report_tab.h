@@ -12,6 +12,9 @@
 
 namespace quiralto::student {
 
+// A name INEP gives its reports: "Relatorio_erros" in it, in any case.
+bool IsErrorReportName(std::string_view name);
+
 // The names of the files in `folder` that the mask "*Relatorio_erros*.txt"
 // lists (letters compared without case), sorted by name; none when the
 // folder cannot be read.

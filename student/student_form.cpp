@@ -23,11 +23,11 @@ int CurrentYear() {
 }
 
 // INEP's report of a file is kept under a name holding "Relatorio_erros",
-// in the module's errors folder: a file named with "erro" or lying there is
-// taken for such a report. Folders above it say nothing (a campus in "Cerro
-// Largo" keeps migration files).
+// in the module's errors folder: a file so named or lying there is taken for
+// such a report. "erro" elsewhere in a name or in the folders above says
+// nothing (a campus in Cerro Largo keeps "alunos_cerro_largo.txt").
 bool IsErrorReportPath(const std::string& path, const std::string& errorsFolder) {
-    return Contains(AsciiUpperCase(FileNameOf(path)), "ERRO") || IsSameFolder(FolderOf(path), errorsFolder);
+    return IsErrorReportName(FileNameOf(path)) || IsSameFolder(FolderOf(path), errorsFolder);
 }
 
 }  // namespace

@@ -43,8 +43,9 @@ TEST_F(ErrorReportTest, EveryReportOfTheFileIsLoadedInNameOrderAndTheLastStays) 
 }
 
 TEST_F(ErrorReportTest, AReportIsTheFilesWhenItsNameIsTheBaseNameFollowedByTheReportSuffix) {
-    for (const std::string name : {"alunos2024_Relatorio_erros.txt", "alunos_Relatorio_erros.txt",
-                                   "alunosRelatorio_erros_2.txt", "x_alunos_Relatorio_erros.txt"})
+    for (const std::string name :
+         {"alunos2024_Relatorio_erros.txt", "alunos_Relatorio_erros.txt", "alunosRelatorio_erros_2.txt",
+          "x_alunos_Relatorio_erros.txt", "alunos_cerro_largo_Relatorio_erros.txt"})
         Report(name, name);
     const struct {
         const char* file;
@@ -55,6 +56,7 @@ TEST_F(ErrorReportTest, AReportIsTheFilesWhenItsNameIsTheBaseNameFollowedByTheRe
         {"alunos2024.txt", 1, "alunos2024_Relatorio_erros.txt"},
         {"x_alunos.txt", 1, "x_alunos_Relatorio_erros.txt"},
         {"lunos.txt", 0, ""},
+        {"alunos_cerro_largo.txt", 1, "alunos_cerro_largo_Relatorio_erros.txt"},  // "erro" inside a campus
     };
     for (const auto& c : cases) {
         ui.Clear();
@@ -66,10 +68,9 @@ TEST_F(ErrorReportTest, AReportIsTheFilesWhenItsNameIsTheBaseNameFollowedByTheRe
     }
 }
 
-TEST_F(ErrorReportTest, NothingIsAttachedToAFileNamedErroOrWithoutAReport) {
-    Report("meus_ERROS_Relatorio_erros.txt", "x");
-    Report("meus_erros_Relatorio_erros.txt", "x");
-    for (const std::string file : {"meus_ERROS.txt", "meus_erros.txt", "outro.txt"})
+TEST_F(ErrorReportTest, NothingIsAttachedToAReportOrToAFileWithoutOne) {
+    Report("alunos_Relatorio_erros_Relatorio_erros.txt", "x");
+    for (const std::string file : {"alunos_Relatorio_erros.txt", "outro.txt"})
         errors.AttachErrorReport(home.File("Migracao/" + file));
     form.ErrorsFolder = home.File("nao_existe");
     errors.AttachErrorReport(home.File("Migracao/meus.txt"));
@@ -87,8 +88,12 @@ TEST_F(ErrorReportTest, ReportFilesAreListedByTheMaskWithoutCase) {
 }
 
 TEST_F(ErrorReportTest, AReportInUtf16OrASingleByteCodePageIsShownAsText) {
-    Report("latin_Relatorio_erros.txt", "Matr\xED" "cula");
-    Report("utf16_Relatorio_erros.txt", std::string("\xFF\xFE" "C\0P\0F\0", 8));
+    Report("latin_Relatorio_erros.txt",
+           "Matr\xED"
+           "cula");
+    Report("utf16_Relatorio_erros.txt", std::string("\xFF\xFE"
+                                                    "C\0P\0F\0",
+                                                    8));
     errors.LoadReport(home.File("Erros/latin_Relatorio_erros.txt"), "latin");
     EXPECT_EQ(errors.MmErros2.Text(), "Matrícula");
     EXPECT_EQ(errors.LbErros2.Get(), "latin");
@@ -158,14 +163,13 @@ TEST_P(PickTest, ADoubleClickedNumberIsSearchedWhenTheTimerFires) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PickTest,
-    ::testing::Values(PickCase{" 22222222222 ", 11, "22222222222", "-", 3},    // eleven digits: CPF
-                      PickCase{"|1234567890|", 10, "12345678901", "1234567890", 1},  // fewer: RA
-                      PickCase{"77", 2, "22222222222", "77", 3},
-                      PickCase{"99999999999", 11, "99999999999", "-", 0},    // a CPF nobody has
-                      PickCase{"ANA", 3, "-", "-", 0},                       // not a number: no search
-                      PickCase{"Matrícula", 9, "-", "-", 0}));
+INSTANTIATE_TEST_SUITE_P(Keys, PickTest,
+                         ::testing::Values(PickCase{" 22222222222 ", 11, "22222222222", "-", 3},  // eleven digits: CPF
+                                           PickCase{"|1234567890|", 10, "12345678901", "1234567890", 1},  // fewer: RA
+                                           PickCase{"77", 2, "22222222222", "77", 3},
+                                           PickCase{"99999999999", 11, "99999999999", "-", 0},  // a CPF nobody has
+                                           PickCase{"ANA", 3, "-", "-", 0},  // not a number: no search
+                                           PickCase{"Matrícula", 9, "-", "-", 0}));
 
 TEST_F(ErrorReportTest, TheDoubleClickSearchUsesTheOperationOfTheSearchTab) {
     LoadTable(Students());
