@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -85,6 +86,29 @@ std::string WithFolder(const FileDialogRequest& request) {
     if (request.initialFolder.empty()) return request.fileName;
     return WithTrailingDelimiter(request.initialFolder) + FileNameOf(request.fileName);
 }
+
+// The save dialog: a typed name gets the chosen filter's extension unless it
+// already ends with it ("alunos 2024.1" becomes "alunos 2024.1.txt"), before
+// the dialog's own question about overwriting sees the name.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    QString extension;
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1) {
+            const QString withExtension = WithExtension(files.constFirst());
+            if (withExtension != files.constFirst() && !QFileInfo(files.constFirst()).isDir())
+                selectFile(withExtension);
+        }
+        QFileDialog::accept();
+    }
+    QString WithExtension(const QString& path) const {
+        if (extension.isEmpty() || path.endsWith("." + extension, Qt::CaseInsensitive)) return path;
+        return path + "." + extension;
+    }
+};
 
 }  // namespace
 
@@ -169,14 +193,15 @@ std::vector<std::string> QtUiPort::OpenFiles(const FileDialogRequest& request) {
 }
 
 std::optional<std::string> QtUiPort::SaveFile(const FileDialogRequest& request) {
-    QFileDialog dialog(window_, ToQString(request.title), ToQString(WithFolder(request)), DialogFilter(request.filter));
+    SaveDialog dialog(window_, ToQString(request.title), ToQString(WithFolder(request)), DialogFilter(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // "cursos2024" becomes "cursos2024.csv": a name without the filter's
     // extension would be invisible to the dialogs that open it again. Qt's
     // dialog asks before overwriting, with the extension added.
     const auto followFilter = [&dialog, &request](const QString& chosen) {
         const int index = static_cast<int>(dialog.nameFilters().indexOf(chosen));
-        dialog.setDefaultSuffix(FilterExtension(request.filter, std::max(index, 0)));
+        dialog.extension = FilterExtension(request.filter, std::max(index, 0));
+        dialog.setDefaultSuffix(dialog.extension);
     };
     followFilter(dialog.selectedNameFilter());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followFilter);

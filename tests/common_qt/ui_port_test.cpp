@@ -1,6 +1,7 @@
 // The desktop's dialogs as the handlers see them through the UiPort.
 #include "common/qt/qt_ui_port.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "common/text_utils.h"
 #include "tests/support/temp_folder.h"
@@ -49,16 +49,16 @@ std::optional<std::string> SaveAs(const std::string& folder, const char* filter,
     return ui.SaveFile({"Salvar", filter, folder, ""});
 }
 
-TEST(SaveDialogTest, ANameWithoutExtensionGetsTheFiltersOne) {
+TEST(SaveDialogTest, ANameNotEndingWithTheFiltersExtensionGetsIt) {
     TempFolder folder;
     const struct {
         const char* filter;
         const char* typed;
         const char* saved;
     } cases[] = {
-        {"CSV|*.csv", "cursos2024", "cursos2024.csv"},
-        {"CSV|*.csv", "cursos2024.csv", "cursos2024.csv"},
-        {"Arquivo|*.txt", "alunos.v2.txt", "alunos.v2.txt"},
+        {"CSV|*.csv", "cursos2024", "cursos2024.csv"},       {"CSV|*.csv", "cursos2024.csv", "cursos2024.csv"},
+        {"Arquivo|*.txt", "alunos.v2.txt", "alunos.v2.txt"}, {"Arquivo|*.txt", "alunos 2024.1", "alunos 2024.1.txt"},
+        {"Arquivo|*.txt", "alunos.TXT", "alunos.TXT"},       {"CSV|*.csv", "contagem.txt", "contagem.txt.csv"},
         {"Todos|*.*", "sem_extensao", "sem_extensao"},
     };
     for (const auto& c : cases) {
