@@ -14,6 +14,8 @@ namespace quiralto::student {
 BatchSearchTab::BatchSearchTab(ModuleFrame& frame, StudentLookup& lookup)
     : RGO(lookup.RGO), frame_(frame), lookup_(lookup) {
     MmBucaLote.Subscribe([this](const MemoChange&) { MmBucaLoteChange(); });
+    // Its "OK" marks (and the lines they let go) come and go with the run they report.
+    frame.History.FollowList(MmBucaLote);
 }
 
 void BatchSearchTab::ShowProgress(ProgressLabel& progress, std::size_t done, int notFound) {

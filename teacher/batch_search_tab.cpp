@@ -49,7 +49,10 @@ private:
 
 }  // namespace
 
-BatchSearchTab::BatchSearchTab(ModuleFrame& frame, TeacherLookup& lookup) : frame_(frame), lookup_(lookup) {}
+BatchSearchTab::BatchSearchTab(ModuleFrame& frame, TeacherLookup& lookup) : frame_(frame), lookup_(lookup) {
+    // Its "- Ok" marks come and go with the extraction they report.
+    frame.History.FollowList(MmCPF2);
+}
 
 void BatchSearchTab::StartFoundMemo() {
     // Extracted teachers may live only in the memo until it is saved.
@@ -68,23 +71,24 @@ void BatchSearchTab::Conclude(int found) {
 }
 
 void BatchSearchTab::BtPesquisarCPF2Click() {
-    if (cbExluir.Get() &&
-        frame_.ui.CenteredMessage("Deseja excluir os docentes localizados do arquivo de migração?", kAviso,
-                                  Buttons::YesNo) != Answer::Yes)
+    if (cbExluir.Get() && frame_.ui.CenteredMessage("Deseja excluir os docentes localizados do arquivo de migração?",
+                                                    kAviso, Buttons::YesNo) != Answer::Yes)
         cbExluir.Set(false);
     const bool remove = cbExluir.Get();
-    const int found = SearchList(FieldCpf, [](std::string_view line) { return BatchCpfKey(line); },
-                                 [&](int row) {
-                                     if (remove) lookup_.ExtractBlock(row);
-                                     else lookup_.CopyBlock(row, frame_.FoundMemo);
-                                 });
+    const int found = SearchList(
+        FieldCpf, [](std::string_view line) { return BatchCpfKey(line); },
+        [&](int row) {
+            if (remove) lookup_.ExtractBlock(row);
+            else lookup_.CopyBlock(row, frame_.FoundMemo);
+        });
     frame_.UpdateCounts();
     Conclude(found);
 }
 
 void BatchSearchTab::BtPesquisarNome2Click() {
-    Conclude(SearchList(FieldName, [](std::string_view line) { return BatchNameKey(line); },
-                        [&](int row) { lookup_.CopyBlock(row, frame_.FoundMemo); }));
+    Conclude(SearchList(
+        FieldName, [](std::string_view line) { return BatchNameKey(line); },
+        [&](int row) { lookup_.CopyBlock(row, frame_.FoundMemo); }));
 }
 
 int BatchSearchTab::SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,

@@ -9,6 +9,8 @@ namespace quiralto::teacher {
 
 UpdateTab::UpdateTab(ModuleFrame& frame, TeacherLookup& lookup) : frame_(frame), lookup_(lookup) {
     MmCPF.SetLines({"Inserir lista de CPF dos docentes"});
+    // Its "- Ok" marks come and go with the update they report.
+    frame.History.FollowList(MmCPF);
 }
 
 void UpdateTab::UpdateFlags(Activity activity) {
@@ -38,8 +40,7 @@ void UpdateTab::BtCursoClick() {
     frame_.ui.SetClipboardText(out.notFound);
     if (!Trim(out.notFound).empty())
         frame_.ui.ShowMessage("Concluído, com docentes não encontrados: \r" + out.notFound);
-    else
-        frame_.ui.ShowMessage("Concluído!");
+    else frame_.ui.ShowMessage("Concluído!");
 }
 
 void UpdateTab::Button1Click() {

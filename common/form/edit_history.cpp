@@ -34,8 +34,12 @@ void EditHistory::Begin(std::string_view operation) {
     operation_ = OperationName(operation);
     savedAtBegin_ = gridSaved_;
     if (memo_) memoAtBegin_ = memo_->Take();
+    listsAtBegin_.clear();
+    for (MemoModel* list : lists_) listsAtBegin_.push_back(list->Take());
     grid_.BeginStep();
 }
+
+void EditHistory::FollowList(MemoModel& list) { lists_.push_back(&list); }
 
 void EditHistory::End() {
     if (!recording_) return;
@@ -54,11 +58,17 @@ void EditHistory::End() {
             step.memoBefore = std::move(memoAtBegin_);
             step.memoAfter = memoAfter;
         }
+        for (std::size_t i = 0; i < lists_.size() && i < listsAtBegin_.size(); ++i) {
+            MemoModel::Snapshot after = lists_[i]->Take();
+            if (!SameLines(listsAtBegin_[i], after))
+                step.lists.push_back({lists_[i], std::move(listsAtBegin_[i]), std::move(after)});
+        }
         undo_.push_back(std::move(step));
         redo_.clear();
         Trim();
     }
     memoAtBegin_.reset();
+    listsAtBegin_.clear();
     // A memo the program holds for saved (just written, or filled by an
     // operation that leaves it so) is the one an undo must come back to.
     if (memoSaved_ && *memoSaved_) savedMemo_ = memoAfter;
@@ -71,6 +81,7 @@ void EditHistory::Reset() {
     redo_.clear();
     recording_ = false;
     memoAtBegin_.reset();
+    listsAtBegin_.clear();
     baseState_ = savedState_ = ++nextState_;
     savedMemo_ = memo_ ? memo_->Take() : nullptr;
     Publish();
@@ -102,6 +113,11 @@ void EditHistory::Moved(const Step& step, bool undone) {
         const MemoModel::Snapshot& to = undone ? step.memoBefore : step.memoAfter;
         // Lines the officer typed after the step stay: the memo is not the step's any more.
         if (SameLines(memo_->Take(), from)) memo_->Restore(to);
+    }
+    for (const Step::ListChange& change : step.lists) {
+        const MemoModel::Snapshot& from = undone ? change.after : change.before;
+        // A list pasted or typed anew after the step is not the step's any more.
+        if (SameLines(change.list->Take(), from)) change.list->Restore(undone ? change.before : change.after);
     }
     gridSaved_ = AtSavedState();
     if (memoSaved_ && memo_ && step.memoBefore) *memoSaved_ = SameLines(memo_->Take(), savedMemo_);
@@ -136,14 +152,17 @@ std::size_t EditHistory::MemoBytes() const {
         if (!lines || !counted.insert(lines.get()).second) return;
         for (const std::string& line : *lines) bytes += sizeof(std::string) + line.capacity();
     };
-    for (const Step& step : undo_) {
+    for (const MemoModel* list : lists_) counted.insert(list->Take().get());
+    const auto countStep = [&](const Step& step) {
         count(step.memoBefore);
         count(step.memoAfter);
-    }
-    for (const Step& step : redo_) {
-        count(step.memoBefore);
-        count(step.memoAfter);
-    }
+        for (const Step::ListChange& change : step.lists) {
+            count(change.before);
+            count(change.after);
+        }
+    };
+    for (const Step& step : undo_) countStep(step);
+    for (const Step& step : redo_) countStep(step);
     return bytes;
 }
 

@@ -49,6 +49,12 @@ public:
     // button's caption); the step is kept only when it changed something.
     void Begin(std::string_view operation);
     void End();
+    // A tool's list that an operation marks as it works on the table (a list
+    // of CPFs whose found lines get "- Ok"): it goes back and forth with the
+    // steps that changed the table or the memo, so that undoing the
+    // operation gives the list back as it was and running it again works.
+    // Changes to the list alone make no step.
+    void FollowList(MemoModel& list);
     // A file opened, cleared or closed: nothing to undo or redo (a step
     // being recorded is dropped; the changes after this are not recorded).
     void Reset();
@@ -70,6 +76,12 @@ private:
         bool keepsSaved = false;  // the program left the table saved (or the grid alone)
         MemoModel::Snapshot memoBefore;
         MemoModel::Snapshot memoAfter;  // both null when the step left the memo alone
+        struct ListChange {
+            MemoModel* list;
+            MemoModel::Snapshot before;
+            MemoModel::Snapshot after;
+        };
+        std::vector<ListChange> lists;  // the followed lists the step changed
     };
 
     std::uint64_t State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
@@ -94,6 +106,8 @@ private:
     std::string operation_;
     bool savedAtBegin_ = false;
     MemoModel::Snapshot memoAtBegin_;
+    std::vector<MemoModel*> lists_;
+    std::vector<MemoModel::Snapshot> listsAtBegin_;
     std::uint64_t nextState_ = 0;
     std::uint64_t baseState_ = 0;   // the state before the oldest step kept
     std::uint64_t savedState_ = 0;  // the state last written to a file

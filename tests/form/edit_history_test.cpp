@@ -186,5 +186,31 @@ TEST_F(EditHistoryTest, BeyondItsStepsTheOldestGoWithANote) {
     EXPECT_FALSE(tableSaved);
 }
 
+// A tool's list marked by an operation goes back and forth with its step;
+// changed alone it makes no step.
+TEST_F(EditHistoryTest, AFollowedListComesBackWithTheStepThatMarkedIt) {
+    MemoModel list;
+    list.SetLines({"1", "2"});
+    history.FollowList(list);
+    Run("Pesquisar", [&] {
+        table.SetCell(2, 1, "achado");
+        list.SetLines({"1 - Ok", "2"});
+    });
+    Run("Colar", [&] { list.SetLines({"1 - Ok", "2", "3"}); });
+    EXPECT_EQ(history.UndoSteps(), 1);
+    list.SetLines({"1 - Ok", "2"});
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"1", "2"}));
+    ASSERT_TRUE(history.Redo());
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"1 - Ok", "2"}));
+
+    // A list the officer pasted anew is not the step's: it stays.
+    list.SetLines({"9"});
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(list.Lines(), std::vector<std::string>{"9"});
+    EXPECT_EQ(Names()[0], "nome 1");
+}
+
 }  // namespace
 }  // namespace quiralto

@@ -77,6 +77,28 @@ TEST_F(TeacherUndoTest, EachOperationIsTakenBackWholeAndMadeAgain) {
     }
 }
 
+// The list's "- Ok" marks belong to the step: undone, the list is as pasted
+// and the button works again; a list pasted anew after the step stays.
+TEST_F(TeacherUndoTest, UndoingAListUpdateGivesTheListBackSoThatItRunsAgain) {
+    const std::vector<std::string> list{"11111111111", "33333333333"};
+    form.update.MmCPF.SetLines(list);
+    Step("Proj. Pesquisa", [&] { form.update.BtPesquisaClick(); });
+    ASSERT_EQ(form.update.MmCPF.Lines(), (std::vector<std::string>{"11111111111 - Ok", "33333333333 - Ok"}));
+    const std::vector<std::string> done = Seen();
+
+    form.Undo();
+    EXPECT_EQ(form.update.MmCPF.Lines(), list);
+    Step("Proj. Pesquisa", [&] { form.update.BtPesquisaClick(); });
+    EXPECT_EQ(Seen(), done);
+    EXPECT_EQ(form.update.MmCPF.Lines(), (std::vector<std::string>{"11111111111 - Ok", "33333333333 - Ok"}));
+
+    form.Undo();
+    form.update.MmCPF.SetLines({"22222222222"});
+    form.Redo();
+    EXPECT_EQ(Seen(), done);
+    EXPECT_EQ(form.update.MmCPF.Lines(), std::vector<std::string>{"22222222222"});
+}
+
 TEST_F(TeacherUndoTest, AfterAnUndoTheLinkOnShowAndTheSearchesStartAfresh) {
     form.search.EditNome.Set("BIA");
     form.search.BtPesquisarNomeClick();
