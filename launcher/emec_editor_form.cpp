@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/file_io.h"
+#include "common/form/title_sort.h"
 #include "common/grid_text.h"
 #include "common/text_utils.h"
 
@@ -198,7 +199,7 @@ void EmecEditorForm::SGMecTitleClick(int col) {
     sortCol_ = col;
     const bool descending = sortDescending_;
     SGMec.SortRows(SGMec.FixedRows(), [this, col, descending](int a, int b) {
-        const int order = CompareIgnoreCase(SGMec.Cell(col, a), SGMec.Cell(col, b));
+        const int order = CompareText(SGMec.Cell(col, a), SGMec.Cell(col, b));
         return descending ? order > 0 : order < 0;
     });
     saved_ = false;

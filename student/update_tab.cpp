@@ -134,8 +134,7 @@ void CleanPastedKeys(StringGrid& list) {
     const int first = list.FixedRows();
     if (list.RowCount() <= first) return;
     if (Contains(list.Cell(ColKey, first), "[")) {
-        for (int r = first; r < list.RowCount(); ++r)
-            list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
+        for (int r = first; r < list.RowCount(); ++r) list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
     }
     list.SortRows(first, [&list](int a, int b) { return Trim(list.Cell(ColKey, a)) < Trim(list.Cell(ColKey, b)); });
     std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);

@@ -82,7 +82,7 @@ void ExerciseTab::SGResultSelectCell(int row) {
     lookup_.FoundRow = lookup_.FindTeacherByCpf(cpf);
 }
 
-void ExerciseTab::SGResultTitleClick(int col) { sort_.Click(SGResult, col, &CompareIgnoreCase); }
+void ExerciseTab::SGResultTitleClick(int col) { sort_.Click(SGResult, col, &CompareText); }
 
 void ExerciseTab::BtAssociarClick() {
     if (!staff_.StaffDataLoaded()) {

@@ -135,6 +135,6 @@ void InepForm::BtPesquisarClick() {
     ui_.ShowMessage("Não encontrado: " + key);
 }
 
-void InepForm::SG1TitleClick(int col) { sort_.Click(SG1, col, &CompareIgnoreCase); }
+void InepForm::SG1TitleClick(int col) { sort_.Click(SG1, col, &CompareText); }
 
 }  // namespace quiralto::teacher

@@ -23,9 +23,15 @@ private:
     bool descending_ = false;
 };
 
+// Texts in the order a Portuguese reader looks for them: letters first
+// without regard to accents or case ("ÁGUA" with "agua", "ÇA" with "ca", all
+// before "b"), then an unaccented letter before its accented ones, then
+// lower case before upper case. Cells in UTF-8 or in Windows-1252 sort alike.
+int CompareText(std::string_view a, std::string_view b);
+
 // The order of a list's column sorted by a click on its title: whole numbers
-// by value, other texts without regard to the case of a to z. A text that is
-// not a number sorts as 0 would, just after the number 0.
+// by value, other texts by CompareText. A text that is not a number sorts as
+// 0 would, just after the number 0.
 int CompareNumbersThenText(std::string_view a, std::string_view b);
 
 }  // namespace quiralto

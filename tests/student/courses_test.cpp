@@ -189,8 +189,13 @@ TEST_F(CoursesTest, TitleClickSortsNumbersByValueAndTextWithoutCase) {
         std::string_view a, b;
         int sign;
     } cases[] = {
-        {"2", "10", -1}, {"10", "2", 1}, {"-3", "2", -1}, {"7", "7", 0},
-        {"direito", "LETRAS", -1}, {"abc", "ABC", 0}, {"ab", "abc", -1},
+        {"2", "10", -1},
+        {"10", "2", 1},
+        {"-3", "2", -1},
+        {"7", "7", 0},
+        {"direito", "LETRAS", -1},
+        {"abc", "ABC", -1},
+        {"ab", "abc", -1},
         // A text counts as 0 against a number, and sorts right after 0.
         {"", "1", -1}, {"abc", "0", 1}, {"1", "abc", 1},
     };
