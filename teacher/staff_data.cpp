@@ -252,6 +252,8 @@ ProcessOutcome ProcessInepList(StringGrid& list, const StringGrid& staff, std::s
     const int lastStaffRow = staff.RowCount() - 1;
 
     for (int r = 1; r < list.RowCount(); ++r) {
+        // Every row counts as done, found or not: the last one shows 100%.
+        if (progress) progress(r);
         const std::vector<int>& hits = cpfRows[static_cast<std::size_t>(r - 1)];
         // The person's rows are those in a row from the first hit; the walk stops at the next one.
         std::size_t run = hits.empty() ? 0 : 1;
@@ -278,7 +280,6 @@ ProcessOutcome ProcessInepList(StringGrid& list, const StringGrid& staff, std::s
             out.notFound += std::string(list.Cell(ListCpf, r)) + "\r\n";
             continue;
         }
-        if (progress) progress(r);
         std::string leave;
         try {
             leave = LeaveDescription(staff, columns, found);

@@ -184,7 +184,7 @@ TEST(ProcessInepList, FindsEachPersonsConsecutiveRowsAndMarksShortWork) {
     EXPECT_EQ(out.termCount, 1);
     EXPECT_EQ(out.admCount, 1);
     EXPECT_EQ(out.notFound, "99999999999\r\n");
-    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 4, 5}));  // a CPF not found is done too
     EXPECT_EQ(ProcessMessages(out),
               (std::vector<std::string>{
                   "Número de docentes com atuação inferior a 60 dias no ano letivo (Recisão): 1\r"
