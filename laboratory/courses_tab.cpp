@@ -110,8 +110,9 @@ void CoursesTab::BtContagemLabClick() {
 }
 
 void CoursesTab::BtSalvarCursoContagemClick() {
-    const auto path = frame_.ui.SaveFile(
-        {std::string(frame_.profile.saveTitle), std::string(frame_.profile.saveMask), frame_.MigrationFolder, ""});
+    // A comma-separated count, not a migration file: the dialog lists and names CSV files.
+    const auto path =
+        frame_.ui.SaveFile({std::string(frame_.profile.saveTitle), "CSV|*.csv", frame_.MigrationFolder, ""});
     if (!path) return;
     try {
         SaveGridAsCsv(sgCursosEmec, *path);
@@ -122,6 +123,6 @@ void CoursesTab::BtSalvarCursoContagemClick() {
 
 void CoursesTab::BtClipboardCursosClick() { frame_.ui.SetClipboardText(TabSeparatedText(sgCursosEmec)); }
 
-void CoursesTab::sgCursosEmecTitleClick(int col) { sort_.Click(sgCursosEmec, col, CompareIgnoreCase); }
+void CoursesTab::sgCursosEmecTitleClick(int col) { sort_.Click(sgCursosEmec, col, CompareText); }
 
 }  // namespace quiralto::laboratory

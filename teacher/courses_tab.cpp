@@ -21,7 +21,9 @@ CoursesTab::CoursesTab(ModuleFrame& frame, StaffTables& staff, const char& decim
     : sgCursosEMEC(frame.EmecCourses), frame_(frame), staff_(staff), decimalSeparator_(decimalSeparator) {}
 
 void CoursesTab::BtAbrirCursosEmecClick() {
-    const auto path = frame_.ui.OpenFile({"", std::string(kCourseMask), frame_.SuiteFolder, ""});
+    // The course lists live in the e-MEC folder.
+    const std::string& folder = frame_.Shared.EmecFolder.empty() ? frame_.SuiteFolder : frame_.Shared.EmecFolder;
+    const auto path = frame_.ui.OpenFile({"", std::string(kCourseMask), folder, ""});
     if (!path) return;
     try {
         LoadCsvIntoGrid(sgCursosEMEC, *path, ',', /*titleRow=*/true);
@@ -29,9 +31,8 @@ void CoursesTab::BtAbrirCursosEmecClick() {
         frame_.ui.ShowMessage(e.what());
         return;
     }
-    // The list the suite reads at start-up is its folder and its name.
-    frame_.Shared.EmecFolder = FolderOf(*path);
-    frame_.Shared.EmecFileName = FileNameOf(*path);
+    // Only this window's list: the one every program reads at start-up stays
+    // the launcher's, never a counters file saved from here.
     LbCursos.Set(*path);
 }
 

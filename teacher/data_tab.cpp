@@ -13,9 +13,7 @@ constexpr std::string_view kNeedStaffData = "É necessário carregar os dados do
 
 }  // namespace
 
-DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_(staff) {
-    MmDados.SetLines({"MmDados"});
-}
+DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_(staff) {}
 
 void DataTab::Changed(int records) {
     if (records > 0) frame_.MigrationSaved = false;

@@ -117,6 +117,7 @@ TEST_F(CoursesTest, SaveAndCopyTakeTheWholeGridWithItsTitles) {
     courses.BtSalvarCursoContagemClick();
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(ui.fileRequests[0].initialFolder, migrationFolder);
+    EXPECT_EQ(ui.fileRequests[0].filter, "CSV|*.csv");  // the file it writes, not a migration file
     StringGrid saved;
     LoadCsvIntoGrid(saved, path);
     ASSERT_EQ(saved.RowCount(), sgCursosEmec.RowCount());
