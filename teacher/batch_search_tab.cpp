@@ -71,24 +71,23 @@ void BatchSearchTab::Conclude(int found) {
 }
 
 void BatchSearchTab::BtPesquisarCPF2Click() {
-    if (cbExluir.Get() && frame_.ui.CenteredMessage("Deseja excluir os docentes localizados do arquivo de migração?",
-                                                    kAviso, Buttons::YesNo) != Answer::Yes)
+    if (cbExluir.Get() &&
+        frame_.ui.CenteredMessage("Deseja excluir os docentes localizados do arquivo de migração?", kAviso,
+                                  Buttons::YesNo) != Answer::Yes)
         cbExluir.Set(false);
     const bool remove = cbExluir.Get();
-    const int found = SearchList(
-        FieldCpf, [](std::string_view line) { return BatchCpfKey(line); },
-        [&](int row) {
-            if (remove) lookup_.ExtractBlock(row);
-            else lookup_.CopyBlock(row, frame_.FoundMemo);
-        });
+    const int found = SearchList(FieldCpf, [](std::string_view line) { return BatchCpfKey(line); },
+                                 [&](int row) {
+                                     if (remove) lookup_.ExtractBlock(row);
+                                     else lookup_.CopyBlock(row, frame_.FoundMemo);
+                                 });
     frame_.UpdateCounts();
     Conclude(found);
 }
 
 void BatchSearchTab::BtPesquisarNome2Click() {
-    Conclude(SearchList(
-        FieldName, [](std::string_view line) { return BatchNameKey(line); },
-        [&](int row) { lookup_.CopyBlock(row, frame_.FoundMemo); }));
+    Conclude(SearchList(FieldName, [](std::string_view line) { return BatchNameKey(line); },
+                        [&](int row) { lookup_.CopyBlock(row, frame_.FoundMemo); }));
 }
 
 int BatchSearchTab::SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,

@@ -40,7 +40,8 @@ void UpdateTab::BtCursoClick() {
     frame_.ui.SetClipboardText(out.notFound);
     if (!Trim(out.notFound).empty())
         frame_.ui.ShowMessage("Concluído, com docentes não encontrados: \r" + out.notFound);
-    else frame_.ui.ShowMessage("Concluído!");
+    else
+        frame_.ui.ShowMessage("Concluído!");
 }
 
 void UpdateTab::Button1Click() {

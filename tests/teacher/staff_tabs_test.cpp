@@ -74,10 +74,13 @@ TEST_F(StaffTabsTest, CourseListOpenedCountedHighlightedAndSaved) {
                                       "Código,Grau,Modalidade,Curso,Município,a,b,c,d,e,f\r\n"
                                       "100,B,P,FISICA,Centro,1,2,3,4,5,6\r\n"
                                       "200,B,P,QUIMICA,Norte,1,2,3,4,5,6\r\n"));
+    form.Shared.EmecFolder = home.File("Cursos_eMEC");
+    form.Shared.EmecFileName = "cursos.csv";
+    const std::string suiteList = form.Shared.EmecFileName;
+    const std::string suiteFolder = form.Shared.EmecFolder;
     tab.BtAbrirCursosEmecClick();
+    EXPECT_EQ(ui.fileRequests.back().initialFolder, suiteFolder);  // the dialog starts in the e-MEC folder
     EXPECT_EQ(tab.sgCursosEMEC.ColCount(), 11);
-    EXPECT_EQ(form.Shared.EmecFileName, "lista.csv");
-    EXPECT_EQ(form.Shared.EmecFolder, home.File("Documentos"));
     EXPECT_EQ(tab.LbCursos.Get(), home.File("Documentos/lista.csv"));
 
     tab.BtENADEClick();
@@ -95,11 +98,17 @@ TEST_F(StaffTabsTest, CourseListOpenedCountedHighlightedAndSaved) {
               "Código,Grau,Modalidade,Curso,Município,#Docentes,#Mestres,#Doutores,%Regime\r\n"
               "100,B,P,FISICA,Centro,1,0,1,\"100,00%\"\r\n"
               "200,B,P,QUIMICA,Norte,0,0,0,4\r\n");
-    EXPECT_EQ(form.Shared.EmecFileName, "lista.csv");
+    // The counters file is this window's; every program's course list is still the launcher's.
+    ui.openFiles.push_back(home.File("contagem.csv"));
+    tab.BtAbrirCursosEmecClick();
+    EXPECT_EQ(tab.sgCursosEMEC.CellText(5, 0), "#Docentes");
+    EXPECT_EQ(form.Shared.EmecFileName, suiteList);
+    EXPECT_EQ(form.Shared.EmecFolder, suiteFolder);
 }
 
 TEST_F(StaffTabsTest, DataCorrectionsAndTheStaffDataTheyNeed) {
     DataTab& tab = form.data;
+    EXPECT_TRUE(tab.MmDados.Empty());  // no placeholder text to clear away first
     tab.BtCorRacaClick();
     EXPECT_EQ(tab.MmDados.Lines(), (std::vector<std::string>{"A1;  11111111111", "B1;  22222222222"}));
     EXPECT_EQ(ui.LastText(), "Total de não declarados :2");
@@ -166,12 +175,11 @@ TEST_F(StaffTabsTest, TheInepWindowProcessesTheListAndCleansIt) {
     ui.answers = {Answer::Yes};
     inep.BtProcessarClick();
     EXPECT_EQ(ui.Texts(),
-              (std::vector<std::string>{
-                  "Esse processo consome algum tempo de processamento.\rDeseja realizar?",
-                  "Número de docentes com atuação inferior a 60 dias no ano letivo (Recisão): 0\r"
-                  "Número de docentes com atuação inferior a 60 dias no ano letivo (Admissão): 1",
-                  "CPFs não encontrados: \r\n333\r\n"}));
-    EXPECT_EQ(inep.Label3.Get(), "66,67%");
+              (std::vector<std::string>{"Esse processo consome algum tempo de processamento.\rDeseja realizar?",
+                                        "Número de docentes com atuação inferior a 60 dias no ano letivo (Recisão): 0\r"
+                                        "Número de docentes com atuação inferior a 60 dias no ano letivo (Admissão): 1",
+                                        "CPFs não encontrados: \r\n333\r\n"}));
+    EXPECT_EQ(inep.Label3.Get(), "100,00%");  // the last CPF was not found, and the run is done
     EXPECT_TRUE(inep.LeftPanelEnabled.Get());
     EXPECT_EQ(inep.SG1.CellText(7, 2), "X");
 
