@@ -71,6 +71,9 @@ void MemoBinding::Flush() {
             // appendPlainText starts a new paragraph; an empty view takes the text as its first one.
             if (view_->document()->isEmpty()) view_->setPlainText(ToQString(JoinLines(added, "\n")));
             else view_->appendPlainText(ToQString(JoinLines(added, "\n")));
+            // What was just added is in view, under a memo however long; the caret stays where it was.
+            QScrollBar* bar = view_->verticalScrollBar();
+            bar->setValue(bar->maximum());
         }
         updatingView_ = false;
     }

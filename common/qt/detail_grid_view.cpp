@@ -5,13 +5,25 @@
 #include <QHeaderView>
 #include <QSplitter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace quiralto::qt {
 
 namespace {
 
-// Column 1 (the field's name) takes the width the number and value columns leave.
+// Column 2 (the value) is as wide as its longest value ("1-Curso extinto")
+// where the name keeps room beside it; column 1 (the field's name) takes the
+// width the number and value columns leave.
 void FillNameColumn(GridView* view) {
+    constexpr int kNameRoom = 140;
+    const QFontMetrics metrics = view->fontMetrics();
+    int value = view->Grid().ColWidth(view->Model().GridCol(2));
+    const int rows = view->model()->rowCount();
+    for (int r = 0; r < rows; ++r)
+        value = std::max(value, metrics.horizontalAdvance(view->model()->index(r, 2).data().toString()) + 12);
+    const int room = view->viewport()->width() - view->columnWidth(0) - kNameRoom;
+    value = std::max(view->Grid().ColWidth(view->Model().GridCol(2)), std::min(value, room));
+    if (view->columnWidth(2) != value) view->setColumnWidth(2, value);
     const int rest = view->viewport()->width() - view->columnWidth(0) - view->columnWidth(2);
     if (rest > 0) view->setColumnWidth(1, rest);
 }
@@ -38,8 +50,11 @@ GridView* NewDetailGridView(StringGrid& grid, std::function<std::string(int col,
     new FillOnResize(view);
     QObject::connect(&view->Model(), &GridTableModel::WidthsChanged, view, [view] { FillNameColumn(view); });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [view](int section) {
-        if (section != 1) FillNameColumn(view);
+        if (section == 0) FillNameColumn(view);
     });
+    // A record shown with longer values widens the value column.
+    QObject::connect(&view->Model(), &QAbstractItemModel::dataChanged, view, [view] { FillNameColumn(view); });
+    QObject::connect(&view->Model(), &QAbstractItemModel::modelReset, view, [view] { FillNameColumn(view); });
     return view;
 }
 

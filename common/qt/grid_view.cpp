@@ -5,11 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
+#include <QTimer>
 
 namespace quiralto::qt {
 
 GridView::GridView(StringGrid& grid, GridViewOptions options, QWidget* parent)
-    : QTableView(parent), model_(new GridTableModel(grid, this)) {
+    : QTableView(parent), model_(new GridTableModel(grid, this)), fitToContent_(options.fitToContent) {
     model_->SetEditable(options.editable);
     setModel(model_);
     setWordWrap(false);
@@ -33,7 +35,10 @@ GridView::GridView(StringGrid& grid, GridViewOptions options, QWidget* parent)
     cols->setSectionsClickable(true);
 
     connect(cols, &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-        if (!applyingWidths_) Grid().SetColWidth(model_->GridCol(section), size);
+        if (applyingWidths_) return;
+        Grid().SetColWidth(model_->GridCol(section), size);
+        if (section >= static_cast<int>(resizedByHand_.size())) resizedByHand_.resize(section + 1, 0);
+        resizedByHand_[section] = 1;
     });
     connect(cols, &QHeaderView::sectionClicked, this, [this, options](int section) {
         if (options.sortOnTitleClick && TitleClicked) TitleClicked(model_->GridCol(section));
@@ -41,6 +46,15 @@ GridView::GridView(StringGrid& grid, GridViewOptions options, QWidget* parent)
     connect(model_, &GridTableModel::CurrentCellChanged, this, &GridView::FollowGridCurrent);
     connect(model_, &GridTableModel::WidthsChanged, this, &GridView::ApplyWidths);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { UpdateHeaderVisibility(); });
+    if (fitToContent_) {
+        connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+            resizedByHand_.clear();
+            FitToContentLater();
+        });
+        connect(model_, &QAbstractItemModel::rowsInserted, this, &GridView::FitToContentLater);
+        connect(model_, &QAbstractItemModel::dataChanged, this, &GridView::FitToContentLater);
+        connect(model_, &QAbstractItemModel::headerDataChanged, this, &GridView::FitToContentLater);
+    }
     ApplyWidths();
     UpdateHeaderVisibility();
     FollowGridCurrent(grid.Col(), grid.Row());
@@ -62,6 +76,37 @@ void GridView::ApplyWidths() {
         rows->setFixedWidth(std::max({g.ColWidth(0), 35, digits}));
     }
     for (int c = 0; c < model_->columnCount(); ++c) setColumnWidth(c, g.ColWidth(model_->GridCol(c)));
+    applyingWidths_ = false;
+    if (fitToContent_) FitToContent();
+}
+
+void GridView::FitToContentLater() {
+    if (fitQueued_) return;
+    fitQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        fitQueued_ = false;
+        FitToContent();
+    });
+}
+
+void GridView::FitToContent() {
+    // The first rows tell the width of a list's column; a long list is not measured whole.
+    constexpr int kMeasuredRows = 500;
+    constexpr int kWidest = 420;
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    const QFontMetrics cells = fontMetrics();
+    const QFontMetrics titles = horizontalHeader()->fontMetrics();
+    const int rows = std::min(model_->rowCount(), kMeasuredRows);
+    applyingWidths_ = true;
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        if (c < static_cast<int>(resizedByHand_.size()) && resizedByHand_[c]) continue;
+        int needed =
+            titles.horizontalAdvance(model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) + padding;
+        for (int r = 0; r < rows && needed < kWidest; ++r)
+            needed = std::max(needed, cells.horizontalAdvance(model_->index(r, c).data().toString()) + padding);
+        const int width = std::max(Grid().ColWidth(model_->GridCol(c)), std::min(needed, kWidest));
+        if (columnWidth(c) != width) setColumnWidth(c, width);
+    }
     applyingWidths_ = false;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QTableView>
 #include <functional>
+#include <vector>
 
 #include "common/qt/grid_table_model.h"
 
@@ -16,6 +17,9 @@ struct GridViewOptions {
     bool rowSelect = false;  // the current row is highlighted whole
     bool sortOnTitleClick = false;
     bool hints = false;
+    // Columns as wide as their title and their cells (up to a limit), never
+    // narrower than the grid's own widths: for lists, not the record table.
+    bool fitToContent = false;
 };
 
 class GridView : public QTableView {
@@ -49,8 +53,13 @@ private:
     void FollowGridCurrent(int col, int row);
     void ApplyWidths();
     void UpdateHeaderVisibility();
+    void FitToContentLater();
+    void FitToContent();
 
     GridTableModel* model_;
+    bool fitToContent_ = false;
+    bool fitQueued_ = false;
+    std::vector<char> resizedByHand_;  // by view column: the officer's width stays
     bool following_ = false;
     bool applyingWidths_ = false;
 };

@@ -19,13 +19,14 @@ namespace {
 // name) and shows whole in the hint.
 class ElidingLabel : public QLabel {
 public:
+    explicit ElidingLabel(Qt::TextElideMode mode) : mode_(mode) {}
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QRect room = contentsRect();
-        const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+        const QString shown = fontMetrics().elidedText(text(), mode_, room.width());
         style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
                               foregroundRole());
         // The hint is the label's own unless the text had to be cut.
@@ -37,6 +38,7 @@ protected:
     }
 
 private:
+    Qt::TextElideMode mode_;
     QString autoHint_;
 };
 
@@ -104,8 +106,14 @@ QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& 
     return label;
 }
 
-QLabel* NewStatusLabel(const char* objectName) {
-    auto* label = new ElidingLabel;
+QLabel* AddProgressLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, Bindings& bindings) {
+    QLabel* label = AddBoundLabel(layout, objectName, caption, bindings);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance("Proc.: 100.00%") + 4);
+    return label;
+}
+
+QLabel* NewStatusLabel(const char* objectName, Qt::TextElideMode elide) {
+    auto* label = new ElidingLabel(elide);
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

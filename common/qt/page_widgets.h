@@ -37,9 +37,12 @@ QPushButton* AddButton(QBoxLayout* layout, const HandlerButton& row, HandlerRunn
 QLineEdit* AddLabelledEdit(QBoxLayout* layout, const QString& label, const char* objectName, TextProperty& text,
                            Bindings& bindings, int width = 0, const QString& hint = {});
 QLabel* AddBoundLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, Bindings& bindings);
+// A "Proc.: " label that holds its room from the start, so that its changing
+// figure never moves the controls beside it.
+QLabel* AddProgressLabel(QBoxLayout* layout, const char* objectName, TextProperty& caption, Bindings& bindings);
 // A label whose long text never widens its panel (a file name, a path): cut
-// in the middle with "…", whole in the hint.
-QLabel* NewStatusLabel(const char* objectName);
+// in the middle with "…" (or where `elide` says), whole in the hint.
+QLabel* NewStatusLabel(const char* objectName, Qt::TextElideMode elide = Qt::ElideMiddle);
 // The row under a module window's buttons: the file's name (LbArquivo) on
 // the left and the record counts (LbRegistro) on the right, read whole.
 QHBoxLayout* NewFileAndCountLabels(TextProperty& file, TextProperty& counts, Bindings& bindings);

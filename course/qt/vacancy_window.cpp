@@ -64,7 +64,7 @@ QPushButton* VacancyWindow::AddButton(QBoxLayout* layout, const char* objectName
 }
 
 qt::GridView* VacancyWindow::AddGrid(QBoxLayout* layout, StringGrid& grid, const char* objectName) {
-    auto* view = new qt::GridView(grid, {.editable = true, .sortOnTitleClick = true});
+    auto* view = new qt::GridView(grid, {.editable = true, .sortOnTitleClick = true, .fitToContent = true});
     view->setObjectName(objectName);
     view->TitleClicked = [this, &grid](int col) { run_->Run([this, &grid, col] { form_.GridTitleClick(grid, col); }); };
     // The report copied from a spreadsheet goes in from the selected cell on.

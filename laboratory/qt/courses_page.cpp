@@ -23,7 +23,7 @@ CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings&, qt::HandlerRunner& run, Q
     auto* group = new QGroupBox("Cursos do eMEC");
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(4, 4, 4, 4);
-    sgCursosEmec_ = new qt::GridView(c.sgCursosEmec, {.editable = true, .sortOnTitleClick = true, .hints = true});
+    sgCursosEmec_ = new qt::GridView(c.sgCursosEmec, {.editable = true, .sortOnTitleClick = true, .hints = true, .fitToContent = true});
     sgCursosEmec_->setObjectName("sgCursosEmec");
     sgCursosEmec_->TitleClicked = [&c, &run](int col) { run.Run([&] { c.sgCursosEmecTitleClick(col); }); };
     groupLayout->addWidget(sgCursosEmec_);

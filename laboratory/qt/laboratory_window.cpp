@@ -55,7 +55,7 @@ QWidget* LaboratoryWindow::BuildLeftSide() {
     auto* group = new QGroupBox("Dados de Migração", side);
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(4, 4, 4, 4);
-    sgLab_ = new qt::GridView(f.sgLab, {.editable = true}, group);
+    sgLab_ = new qt::GridView(f.sgLab, {.editable = true, .fitToContent = true}, group);
     sgLab_->setObjectName("sgLab");
     // Narrow code columns show the start of their text, not an ellipsis.
     sgLab_->setTextElideMode(Qt::ElideNone);

@@ -150,7 +150,8 @@ QWidget* StudentWindow::BuildRightSide() {
     auto* layout = new QVBoxLayout(side);
     layout->setContentsMargins(2, 4, 4, 4);
 
-    auto* student = qt::NewStatusLabel("LbAluno");  // in Panel16
+    // The name and the course code come first: a text too long loses its end (campus, shift).
+    auto* student = qt::NewStatusLabel("LbAluno", Qt::ElideRight);  // in Panel16
     QFont bold = student->font();
     bold.setBold(true);
     student->setFont(bold);

@@ -87,7 +87,7 @@ QWidget* UpdatePage::BuildFieldUpdate(UpdateTab& u, qt::Bindings& bindings, qt::
                         "atual\". ");
     qt::AddLabelledEdit(layout, "Novo Valor:", "EdValor", u.EdValor, bindings);
     qt::AddButton(layout, {"BtAtualizar", "Atualizar", [&u] { u.BtAtualizarClick(); }}, run);
-    qt::AddBoundLabel(layout, "LBA", u.LBA, bindings);
+    qt::AddProgressLabel(layout, "LBA", u.LBA, bindings);
     return group;
 }
 

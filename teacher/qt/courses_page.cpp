@@ -29,7 +29,7 @@ CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunne
     qt::AddButton(top, {"BtAbrirCursosEmec", "Abrir Cursos", [&c] { c.BtAbrirCursosEmecClick(); }}, run);
     qt::AddButton(top, {"BtSalvarDadosCursos", "Salvar cursos", [&c] { c.BtSalvarDadosCursosClick(); }}, run);
     listLayout->addLayout(top);
-    auto* grid = new qt::GridView(c.sgCursosEMEC, {.editable = true});
+    auto* grid = new qt::GridView(c.sgCursosEMEC, {.editable = true, .fitToContent = true});
     grid->setObjectName("sgCursosEMEC");
     grid->Model().Background = [&c](int col, int row) { return c.sgCursosEMECDrawCell(col, row); };
     listLayout->addWidget(grid, 1);

@@ -114,7 +114,7 @@ QWidget* InepWindow::BuildListSide() {
     bindings_->Enabled(f.LeftPanelEnabled, panel);
     layout->addWidget(panel);
 
-    list_ = new qt::GridView(f.SG1, {.editable = true, .sortOnTitleClick = true});
+    list_ = new qt::GridView(f.SG1, {.editable = true, .sortOnTitleClick = true, .fitToContent = true});
     list_->setObjectName("SG1");
     list_->TitleClicked = [&f, &run](int col) { run.Run([&] { f.SG1TitleClick(col); }); };
     layout->addWidget(TableGroup("Dados Enviados pelo INEP - Docentes sem Atuação Ou Arquivo de Exportação", list_), 1);
@@ -150,7 +150,7 @@ QWidget* InepWindow::BuildStaffSide() {
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     layout->addLayout(second);
 
-    staff_ = new qt::GridView(f.SG2, {.editable = true, .rowSelect = true});
+    staff_ = new qt::GridView(f.SG2, {.editable = true, .rowSelect = true, .fitToContent = true});
     staff_->setObjectName("SG2");
     layout->addWidget(TableGroup("Dados dos Docentes Extraídos do BI da Tarvina", staff_), 1);
     return side;
