@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 #include "common/day_dates.h"
 #include "common/delimited_reader.h"
@@ -801,8 +802,12 @@ std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
     std::vector<std::string_view> fields;
     std::string cpf;
     const auto field = [&](std::size_t k) { return k <= fields.size() ? fields[k - 1] : std::string_view(); };
+    bool first = true;
     while (reader.Next(fields)) {
         const std::string_view type = field(1);
+        if (std::exchange(first, false) && type != "40")
+            throw FileError("O arquivo " + path +
+                            " não é um arquivo de alunos: a primeira linha deve ser o registro 40.");
         if (type == "41") {
             cpf = std::string(Trim(field(4)));
         } else if (type == "42" && !cpf.empty() && (field(7) == "2" || field(7) == "3")) {
@@ -810,6 +815,12 @@ std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
         }
     }
     return links;
+}
+
+std::vector<std::string> ReadEmecCodes(const std::string& path) {
+    StringGrid courses;
+    LoadCsvIntoGrid(courses, path, ',', /*titleRow=*/true);
+    return EmecCodesOf(courses);
 }
 
 std::vector<std::string> EmecCodesOf(const StringGrid& courses) {

@@ -196,11 +196,14 @@ struct CheckedFile {
 CheckedFile ReadFileForCheck(const std::string& path);
 
 // The open student links (situation 2 or 3) of last year's student file,
-// read a record at a time. Throws FileError.
+// read a record at a time. Throws FileError, also for a file that is not
+// a student file (its first record not the header 40).
 std::vector<PreviousLink> ReadPreviousLinks(const std::string& path);
 
 // The codes (first column, trimmed) of an e-MEC list grid with a title row.
 std::vector<std::string> EmecCodesOf(const StringGrid& courses);
+// The codes of an e-MEC list file. Throws FileError.
+std::vector<std::string> ReadEmecCodes(const std::string& path);
 
 // The report as CSV: a title line, one finding a line, comma-separated,
 // UTF-8 with a byte-order mark, lines ended by CR LF.
