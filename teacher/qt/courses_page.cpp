@@ -9,6 +9,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "common/qt/lines_view.h"
 #include "common/qt/page_widgets.h"
 
 namespace quiralto::teacher {
@@ -38,7 +39,9 @@ CoursesPage::CoursesPage(CoursesTab& c, qt::Bindings& bindings, qt::HandlerRunne
     auto* teachers = new QGroupBox("Docentes que atuaram nos cursos");
     auto* teachersLayout = new QVBoxLayout(teachers);
     teachersLayout->setContentsMargins(4, 4, 4, 4);
-    QPlainTextEdit* memo = qt::NewMemo("MmEnade", c.MmEnade, bindings, /*readOnly=*/false);
+    // Fifty thousand teachers give a hundred and fifty thousand lines: only those in view are drawn.
+    auto* memo = new qt::LinesView(c.MmEnade);
+    memo->setObjectName("MmEnade");
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     teachersLayout->addWidget(memo);
     splitter->addWidget(teachers);

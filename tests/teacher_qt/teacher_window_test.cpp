@@ -1,17 +1,19 @@
 // Tirvesk's windows, offscreen: the main window's build, a file opened
 // through its button with a teacher shown, and the INEP window processing a
 // list against the staff data.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
+#include "common/qt/lines_view.h"
 #include "teacher/qt/detail_page.h"
 #include "teacher/qt/inep_window.h"
 #include "teacher/qt/teacher_window.h"
@@ -91,6 +93,30 @@ TEST_F(TeacherWindowTest, OpensAFileAndShowsTheTeacherOfAClickedLink) {
     EXPECT_EQ(Text(teacher, 3, 2), "987.654.321-00");
     EXPECT_EQ(Text(teacher, 22, 2), "5-Mestrado");
     EXPECT_EQ(Text(window.Details()->Part2()->model(), 1, 2), "200");
+}
+
+// "Bucar docentes" fills its list in one step however long it is; the lines
+// in view are drawn, every line can be selected and copied.
+TEST_F(TeacherWindowTest, TheCourseTeachersListShowsItsLinesAndCopiesTheSelected) {
+    TeacherWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    auto* list = window.findChild<qt::LinesView*>("MmEnade");
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 150000; ++i) lines.push_back("         DOCENTE " + std::to_string(i) + "\tDoutorado\tTIDE\t");
+    window.Form().courses.MmEnade.SetLines(lines);
+    QApplication::processEvents();
+    EXPECT_EQ(list->model()->rowCount(), 150000);
+    EXPECT_EQ(list->model()->index(149999, 0).data().toString().toStdString(), lines.back());
+
+    window.Form().courses.MmEnade.AppendLines({"(500) FÍSICA\tCentro", ""});
+    QApplication::processEvents();
+    EXPECT_EQ(list->model()->rowCount(), 150002);
+    EXPECT_EQ(list->verticalScrollBar()->value(), list->verticalScrollBar()->maximum());  // what was added is in view
+
+    list->selectionModel()->select(list->model()->index(150000, 0), QItemSelectionModel::Select);
+    list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Select);
+    EXPECT_EQ(list->SelectedText().toStdString(), lines[1] + "\r\n(500) FÍSICA\tCentro");
 }
 
 TEST_F(TeacherWindowTest, TheInepWindowProcessesAListAgainstTheStaffData) {
