@@ -175,11 +175,11 @@ bool IsSeparatedNumber(std::string_view text) {
 }  // namespace
 
 void DetailView::sgAlunoAtualEdited(int col, int row, const std::string& typed) {
+    StringGrid& table = frame_.Table;
     // The editor gives the cell's own text back on Enter: nothing was typed.
     if (table.Cell(col, row) == typed) return;
     // Dots typed into a CPF or a number never reach the file.
     const std::string text = IsSeparatedNumber(Trim(typed)) ? RemoveAll(typed, '.') : typed;
-    StringGrid& table = frame_.Table;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
     frame_.MigrationSaved = false;
