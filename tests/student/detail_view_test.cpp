@@ -9,10 +9,8 @@ namespace {
 
 // Test names and failure messages show a case by its name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 constexpr unsigned kLightYellow = 0xFFFF80;
 constexpr unsigned kRed = 0xFF0000;
@@ -23,7 +21,8 @@ protected:
     DetailViewTest() {
         StringGrid& courses = form.courses.SGCursosEMEC;
         courses.SetRowCount(4);
-        courses.SetRowCells(1, std::vector<std::string>{"1001", "Bacharelado", "Presencial", "DIREITO", "Campus Centro"});
+        courses.SetRowCells(1,
+                            std::vector<std::string>{"1001", "Bacharelado", "Presencial", "DIREITO", "Campus Centro"});
         courses.SetRowCells(2, std::vector<std::string>{" 2002 ", "Licenciatura", "A distância", "LETRAS", " "});
         courses.SetRowCells(3, std::vector<std::string>{"3003", "Tecnológico", "Presencial", "ANÁLISE", "Cerro Largo"});
     }
@@ -165,31 +164,27 @@ TEST_P(DecodeTest, TheDetailShowsTheDecodedValueAndTheTableKeepsTheRaw) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, DecodeTest,
-    ::testing::Values(DecodeCase{"RaceEmpty", 41, 7, "", "0-Aluno não quis declarar"},
-                      DecodeCase{"RaceWhite", 41, 7, "1", "1-Branca"},
-                      DecodeCase{"RaceLeadingZero", 41, 7, "05", "5-Indígena"},
-                      DecodeCase{"RaceNoInformation", 41, 7, "6", "6-Não dispõe da informação"},
-                      DecodeCase{"RaceUnknown", 41, 7, "9", "DESCONHECIDO"},
-                      DecodeCase{"RaceText", 41, 7, "x", "0-Aluno não quis declarar"},
-                      DecodeCase{"Nationality", 41, 8, "2", "2-Br. por naturalização"},
-                      DecodeCase{"NationalityEmpty", 41, 8, "", "DESCONHECIDO"},
-                      DecodeCase{"SchoolPublic", 41, 23, "1", "1-Pública"},
-                      DecodeCase{"SchoolNoInformation", 41, 23, "2", "2-Não dispões de informação"},
-                      DecodeCase{"Cpf", 41, 4, "12345678901", "123.456.789-01"},
-                      DecodeCase{"CpfShort", 41, 4, "123", "123.-."},
-                      DecodeCase{"BirthDate", 41, 6, "31122000", "31/12/2000"},
-                      DecodeCase{"Shift", 42, 6, "3", "3-Noturno"},
-                      DecodeCase{"ShiftTrailingBlank", 42, 6, "3 ", "DESCONHECIDO"},
-                      DecodeCase{"Situation", 42, 7, "5", "5-Transferência Interna"},
-                      DecodeCase{"SituationDeceased", 42, 7, "7", "7-Falecido"},
-                      DecodeCase{"SituationEmpty", 42, 7, "", "DESCONHECIDO"},
-                      DecodeCase{"EntryDate", 42, 13, "022024", "02/2024"},
-                      DecodeCase{"Course", 42, 4, "1001", "DIREITO - Campus Centro"},
-                      DecodeCase{"CourseWithoutPlace", 42, 4, "2002", "LETRAS - A distância"},
-                      DecodeCase{"CourseNotInTheList", 42, 4, "999", "NÃO LOCALIZADO"},
-                      DecodeCase{"CourseEmpty", 42, 4, "", "NÃO LOCALIZADO"},
-                      DecodeCase{"Field8Course", 42, 8, "1001", "DIREITO - Campus Centro"},
-                      DecodeCase{"Field8NotInTheList", 42, 8, "999", ""}),
+    ::testing::Values(
+        DecodeCase{"RaceEmpty", 41, 7, "", "0-Aluno não quis declarar"},
+        DecodeCase{"RaceWhite", 41, 7, "1", "1-Branca"}, DecodeCase{"RaceLeadingZero", 41, 7, "05", "5-Indígena"},
+        DecodeCase{"RaceNoInformation", 41, 7, "6", "6-Não dispõe da informação"},
+        DecodeCase{"RaceUnknown", 41, 7, "9", "DESCONHECIDO"},
+        DecodeCase{"RaceText", 41, 7, "x", "0-Aluno não quis declarar"},
+        DecodeCase{"Nationality", 41, 8, "2", "2-Br. por naturalização"},
+        DecodeCase{"NationalityEmpty", 41, 8, "", "DESCONHECIDO"}, DecodeCase{"SchoolPublic", 41, 23, "1", "1-Pública"},
+        DecodeCase{"SchoolNoInformation", 41, 23, "2", "2-Não dispões de informação"},
+        DecodeCase{"Cpf", 41, 4, "12345678901", "123.456.789-01"}, DecodeCase{"CpfShort", 41, 4, "123", "123.-."},
+        DecodeCase{"BirthDate", 41, 6, "31122000", "31/12/2000"}, DecodeCase{"Shift", 42, 6, "3", "3-Noturno"},
+        DecodeCase{"ShiftTrailingBlank", 42, 6, "3 ", "DESCONHECIDO"},
+        DecodeCase{"Situation", 42, 7, "5", "5-Transferência Interna"},
+        DecodeCase{"SituationDeceased", 42, 7, "7", "7-Falecido"},
+        DecodeCase{"SituationEmpty", 42, 7, "", "DESCONHECIDO"}, DecodeCase{"EntryDate", 42, 13, "022024", "02/2024"},
+        DecodeCase{"Course", 42, 4, "1001", "DIREITO - Campus Centro"},
+        DecodeCase{"CourseWithoutPlace", 42, 4, "2002", "LETRAS - A distância"},
+        DecodeCase{"CourseNotInTheList", 42, 4, "999", "NÃO LOCALIZADO"},
+        DecodeCase{"CourseEmpty", 42, 4, "", "NÃO LOCALIZADO"},
+        DecodeCase{"Field8Course", 42, 8, "1001", "DIREITO - Campus Centro"},
+        DecodeCase{"Field8NotInTheList", 42, 8, "999", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the student label and the CPF box
@@ -214,15 +209,14 @@ TEST_P(LabelTest, TheLabelNamesTheStudentCourseAndShift) {
 
 INSTANTIATE_TEST_SUITE_P(
     Courses, LabelTest,
-    ::testing::Values(
-        LabelCase{"Known", "1001", "3", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro - Noturno"},
-        LabelCase{"UnknownShift", "1001", "8", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro"},
-        LabelCase{"CourseNotInTheList", "999", "1", "Aluno(a): ANA SILVA - (999)  - Matutino"},
-        // A Latin-1 file and a UTF-8 e-MEC list: each piece is read in its own encoding.
-        LabelCase{"Latin1NameUtf8Course", "3003", "3", "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Noturno",
-                  "JO\xC3O"},
-        LabelCase{"Utf8NameAndCourse", "3003", "1", "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Matutino",
-                  "JOÃO"}),
+    ::testing::Values(LabelCase{"Known", "1001", "3", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro - Noturno"},
+                      LabelCase{"UnknownShift", "1001", "8", "Aluno(a): ANA SILVA - (1001) DIREITO - Campus Centro"},
+                      LabelCase{"CourseNotInTheList", "999", "1", "Aluno(a): ANA SILVA - (999)  - Matutino"},
+                      // A Latin-1 file and a UTF-8 e-MEC list: each piece is read in its own encoding.
+                      LabelCase{"Latin1NameUtf8Course", "3003", "3",
+                                "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Noturno", "JO\xC3O"},
+                      LabelCase{"Utf8NameAndCourse", "3003", "1",
+                                "Aluno(a): JOÃO - (3003) ANÁLISE - Cerro Largo - Matutino", "JOÃO"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- hints and colours
@@ -255,19 +249,15 @@ TEST_P(MainGridColourTest, RowsAndFlaggedCellsGetTheirBackground) {
     EXPECT_EQ(detail.sgAlunoAtualDrawCell(c.col, c.row), c.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, MainGridColourTest,
-                         ::testing::Values(ColourCase{"Record41", 3, 2, kLightYellow},
-                                           ColourCase{"Record41EmptyCell", 60, 2, kLightYellow},
-                                           ColourCase{"CurrentRow", 3, 1, std::nullopt},
-                                           ColourCase{"RowNumbers", 0, 2, std::nullopt},
-                                           ColourCase{"TitleRow", 3, 0, std::nullopt},
-                                           ColourCase{"OriginCourse", 8, 3, kRed},
-                                           ColourCase{"Record42Plain", 4, 3, std::nullopt},
-                                           ColourCase{"TransferSituation", 7, 4, kOrange},
-                                           ColourCase{"TransferCourse", 4, 4, kRed},
-                                           ColourCase{"TransferOtherCell", 5, 4, std::nullopt},
-                                           ColourCase{"EmptyField8", 8, 4, std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cells, MainGridColourTest,
+    ::testing::Values(ColourCase{"Record41", 3, 2, kLightYellow}, ColourCase{"Record41EmptyCell", 60, 2, kLightYellow},
+                      ColourCase{"CurrentRow", 3, 1, std::nullopt}, ColourCase{"RowNumbers", 0, 2, std::nullopt},
+                      ColourCase{"TitleRow", 3, 0, std::nullopt}, ColourCase{"OriginCourse", 8, 3, kRed},
+                      ColourCase{"Record42Plain", 4, 3, std::nullopt}, ColourCase{"TransferSituation", 7, 4, kOrange},
+                      ColourCase{"TransferCourse", 4, 4, kRed}, ColourCase{"TransferOtherCell", 5, 4, std::nullopt},
+                      ColourCase{"EmptyField8", 8, 4, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DetailViewTest, NothingIsColouredWhileTheTableIsAdjusted) {
     LoadTable("40|1234\r\n" + Record("41", {}) + "\r\n" + Record("41", {}) + "\r\n");

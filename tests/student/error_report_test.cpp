@@ -88,8 +88,12 @@ TEST_F(ErrorReportTest, ReportFilesAreListedByTheMaskWithoutCase) {
 }
 
 TEST_F(ErrorReportTest, AReportInUtf16OrASingleByteCodePageIsShownAsText) {
-    Report("latin_Relatorio_erros.txt", "Matr\xED" "cula");
-    Report("utf16_Relatorio_erros.txt", std::string("\xFF\xFE" "C\0P\0F\0", 8));
+    Report("latin_Relatorio_erros.txt",
+           "Matr\xED"
+           "cula");
+    Report("utf16_Relatorio_erros.txt", std::string("\xFF\xFE"
+                                                    "C\0P\0F\0",
+                                                    8));
     errors.LoadReport(home.File("Erros/latin_Relatorio_erros.txt"), "latin");
     EXPECT_EQ(errors.MmErros2.Text(), "Matrícula");
     EXPECT_EQ(errors.LbErros2.Get(), "latin");
@@ -159,14 +163,13 @@ TEST_P(PickTest, ADoubleClickedNumberIsSearchedWhenTheTimerFires) {
     EXPECT_TRUE(ui.shown.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PickTest,
-    ::testing::Values(PickCase{" 22222222222 ", 11, "22222222222", "-", 3},    // eleven digits: CPF
-                      PickCase{"|1234567890|", 10, "12345678901", "1234567890", 1},  // fewer: RA
-                      PickCase{"77", 2, "22222222222", "77", 3},
-                      PickCase{"99999999999", 11, "99999999999", "-", 0},    // a CPF nobody has
-                      PickCase{"ANA", 3, "-", "-", 0},                       // not a number: no search
-                      PickCase{"Matrícula", 9, "-", "-", 0}));
+INSTANTIATE_TEST_SUITE_P(Keys, PickTest,
+                         ::testing::Values(PickCase{" 22222222222 ", 11, "22222222222", "-", 3},  // eleven digits: CPF
+                                           PickCase{"|1234567890|", 10, "12345678901", "1234567890", 1},  // fewer: RA
+                                           PickCase{"77", 2, "22222222222", "77", 3},
+                                           PickCase{"99999999999", 11, "99999999999", "-", 0},  // a CPF nobody has
+                                           PickCase{"ANA", 3, "-", "-", 0},  // not a number: no search
+                                           PickCase{"Matrícula", 9, "-", "-", 0}));
 
 TEST_F(ErrorReportTest, TheDoubleClickSearchUsesTheOperationOfTheSearchTab) {
     LoadTable(Students());

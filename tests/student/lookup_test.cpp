@@ -38,10 +38,15 @@ protected:
 
 // Rows: 1-2 ANA, 3-4 BIA (her course code holds ANA's CPF), 5-7 CAIO (transfer), 8-9 ANA again.
 const std::vector<std::string> kStudents = {
-    S41("ANA MARIA", "11111111111"), S42("A1", "500"),
-    S41("BIA", "22222222222"),        S42("B1", "X11111111111"),
-    S41("CAIO", "33333333333"),       S42("C1", "600", "5"), S42("C2", "700"),
-    S41("ANA MARIA", "11111111111"), S42("A2", "500"),
+    S41("ANA MARIA", "11111111111"),
+    S42("A1", "500"),
+    S41("BIA", "22222222222"),
+    S42("B1", "X11111111111"),
+    S41("CAIO", "33333333333"),
+    S42("C1", "600", "5"),
+    S42("C2", "700"),
+    S41("ANA MARIA", "11111111111"),
+    S42("A2", "500"),
 };
 
 // ---------------------------------------------------------------- CPF
@@ -73,7 +78,7 @@ TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
     // Each match is copied as the block starting at it: BIA's record 42 alone, as CAIO's record 41 starts
     // another student.
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], kStudents[3],
-                                                         kStudents[7], kStudents[8]}));
+                                                       kStudents[7], kStudents[8]}));
     EXPECT_FALSE(form.FoundMemoSaved);
     EXPECT_TRUE(form.MigrationSaved);
     EXPECT_EQ(table.RowCount(), 10);
@@ -106,12 +111,12 @@ TEST_F(LookupTest, RaSearchTakesTheRecord41OfTheFirstRecord42WithTheRa) {
     for (const Case& c : std::vector<Case>{
              {" ra|7 ", 2},  // upper-cased, bars removed
              {"X2", 4},      // the second record 42 of a transfer: the student's record 41
+             {"X3", 4},      // a third course link still belongs to the same student
              {"ORFAO", 0},   // a record 42 in row 1 has no row before it
              {"ra9", 0},     // the key is upper-cased, the field is not
              {"", 0},
          }) {
         EXPECT_EQ(lookup.FindStudentByRa(c.key, OpLocate, false), c.row) << c.key;
-             {"X3", 4},      // a third course link still belongs to the same student
         EXPECT_EQ(lookup.CurrentStudentRow, c.row) << c.key;
     }
 }
@@ -179,12 +184,12 @@ TEST_F(LookupTest, CopyAddsTheHeaderOnlyWhenTheMemoLacksIt) {
 
 TEST_F(LookupTest, BlocksAreTheRecord41AndEveryRecord42AfterItButNeverTheNextStudent) {
     const std::string lone = S41("SO", "9");
+    const std::vector<std::string> threeCourses{S41("TRI", "7"), S42("T1", "500"), S42("T2", "510"), S42("T3", "600")};
     struct Case {
         std::vector<std::string> records;
         int row;
         std::vector<std::string> block;
     };
-    const std::vector<std::string> threeCourses{S41("TRI", "7"), S42("T1", "500"), S42("T2", "510"), S42("T3", "600")};
     for (const Case& c : std::vector<Case>{
              {kStudents, 5, {kStudents[4], kStudents[5], kStudents[6]}},
              {{kStudents[0], kStudents[1], lone}, 3, {lone}},                  // the last row alone
@@ -213,21 +218,21 @@ TEST_F(LookupTest, ARunDeletesExtractedRowsAtItsEndAndSeesThemGoneBefore) {
     {
         StudentLookup::Run run(lookup);
         EXPECT_EQ(lookup.BatchFindCpf("11111111111", OpExtract), 3);  // the row that takes the block's place
-        EXPECT_EQ(table.RowCount(), 10);                               // still there, only marked
+        EXPECT_EQ(table.RowCount(), 10);                              // still there, only marked
         EXPECT_TRUE(lookup.Extracted(1));
         EXPECT_EQ(lookup.NextRow(0), 3);
         EXPECT_EQ(lookup.NumberOf(3), 1);
         EXPECT_EQ(lookup.RowAt(1), 3);
         // The second ANA is the first one now.
         EXPECT_EQ(lookup.BatchFindCpf("11111111111", OpLocate), 8);
-        EXPECT_EQ(lookup.BatchFindRa("A2", OpExtract), 10);  // nothing after the block: past the end
-        EXPECT_EQ(lookup.BatchFindRa(" B1", OpLocate), 0);   // the field is trimmed, the key is taken as given
+        EXPECT_EQ(lookup.BatchFindRa("A2", OpExtract), 10);         // nothing after the block: past the end
+        EXPECT_EQ(lookup.BatchFindRa(" B1", OpLocate), 0);          // the field is trimmed, the key is taken as given
         EXPECT_EQ(lookup.BatchFindCpf("1111111111", OpLocate), 0);  // exact, records 41 only
         EXPECT_EQ(lookup.BatchFindCpf("X11111111111", OpLocate), 0);
         EXPECT_EQ(lookup.BatchFindRa("C1", OpLocate), 5);
     }
-    EXPECT_EQ(TableLines(), (std::vector<std::string>{kStudents[2], kStudents[3], kStudents[4], kStudents[5],
-                                                        kStudents[6]}));
+    EXPECT_EQ(TableLines(),
+              (std::vector<std::string>{kStudents[2], kStudents[3], kStudents[4], kStudents[5], kStudents[6]}));
     EXPECT_EQ(lookup.CurrentStudentRow, 3);
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 5    -    Nr Alunos: 2");
 }
@@ -250,7 +255,8 @@ TEST(PendingRowsTest, NumbersMatchCountingTheUnmarkedRows) {
                 ASSERT_EQ(pending.NumberOf(r), before) << rows << " " << r;
             }
             for (int n = 0; n <= rows; ++n) {
-                const int expected = n < static_cast<int>(unmarked.size()) ? unmarked[static_cast<std::size_t>(n)] : rows;
+                const int expected =
+                    n < static_cast<int>(unmarked.size()) ? unmarked[static_cast<std::size_t>(n)] : rows;
                 ASSERT_EQ(pending.RowAt(n, rows), expected);
             }
         }
@@ -279,7 +285,8 @@ public:
 
     std::string_view Field(int row, int field) const {
         const auto& f = rows[static_cast<std::size_t>(row)];
-        return static_cast<std::size_t>(field) <= f.size() ? f[static_cast<std::size_t>(field - 1)] : std::string_view();
+        return static_cast<std::size_t>(field) <= f.size() ? f[static_cast<std::size_t>(field - 1)]
+                                                           : std::string_view();
     }
     int Size() const { return static_cast<int>(rows.size()); }
     // The records are as wide as their layouts, so the writer's line is the record itself.
@@ -362,6 +369,7 @@ public:
             else if (Field(i, 1) == "42" && ContainsKey(Field(i, 4), key) && Trim(Field(i, 7)) != "5") {
                 ++count;
                 const int before = Size();
+                const int first = current;
                 Apply(op);
                 if (op == OpExtract) current = 0;
                 // On at the row that took the block's place, however many courses the block had.
@@ -370,7 +378,6 @@ public:
         }
         return count;
     }
-                const int first = current;
 };
 
 class RunEquivalenceTest : public LookupTest {
@@ -392,6 +399,7 @@ protected:
             if (kind != 9 && random() % 6 == 0) continue;  // a record 41 without its 42
             if (random() % 4 == 0) records.push_back(S42(Pick(ras), Pick(courses), "5"));
             records.push_back(S42(Pick(ras), Pick(courses), random() % 5 ? "2" : "5"));
+            if (random() % 5 == 0) records.push_back(S42(Pick(ras), Pick(courses), "2"));  // a third course
         }
         return records;
     }
@@ -399,7 +407,6 @@ protected:
     void ExpectSame(const RowByRow& model, const std::string& what) {
         std::vector<std::string> expected;
         for (int r = 1; r < model.Size(); ++r) expected.push_back(model.Line(r));
-            if (random() % 5 == 0) records.push_back(S42(Pick(ras), Pick(courses), "2"));  // a third course
         ASSERT_EQ(TableLines(), expected) << what;
         ASSERT_EQ(found.Lines(), model.memo) << what;
     }

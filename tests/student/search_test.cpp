@@ -18,11 +18,9 @@ std::string S42(const std::string& ra, const std::string& course, const std::str
 
 // Rows: 1-2 ANA (course 500), 3-5 BIA (transfer from 500 to 600), 6-7 CAIO (500), 8-9 DANI (5001), 10-11 EVA (500).
 const std::vector<std::string> kStudents = {
-    S41("ANA", "11111111111"),  S42("R1", "500"),
-    S41("BIA", "22222222222"),  S42("R2", "500", "5"), S42("R2", "600"),
-    S41("CAIO", "33333333333"), S42("R3", " 500 "),
-    S41("DANI", "44444444444"), S42("R4", "5001"),
-    S41("EVA", "55555555555"),  S42("R5", "500"),
+    S41("ANA", "11111111111"), S42("R1", "500"),           S41("BIA", "22222222222"), S42("R2", "500", "5"),
+    S42("R2", "600"),          S41("CAIO", "33333333333"), S42("R3", " 500 "),        S41("DANI", "44444444444"),
+    S42("R4", "5001"),         S41("EVA", "55555555555"),  S42("R5", "500"),
 };
 
 class SearchTest : public StudentFixture {

@@ -17,10 +17,8 @@ using quiralto::testing::Shown;
 
 // Test names and failure messages show a case by its name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 int ThisYear() {
     const std::time_t now = std::time(nullptr);
@@ -88,10 +86,11 @@ TEST_F(StudentFormTest, FirstStartAsksForTheInstitutionCreatesTheFoldersAndLoads
 }
 
 TEST_F(StudentFormTest, StartReadsTheStoredSettingsAndTheEmecCourseList) {
-    home.Write("cursos/lista.csv", "Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Centro\r\n");
+    home.Write("cursos/lista.csv",
+               "Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Centro\r\n");
     WriteSettings("[IES]\r\nCodigo=4321\r\nDir eMEC=" + home.File("cursos") +
-                  "\r\nArq eMEC=lista.csv\r\n[Aluno]\r\nMigracao=" + home.File("meus") + "\r\nErros=" +
-                  home.File("relatorios") + "\r\nTop=-20\r\nLeft=300\r\n");
+                  "\r\nArq eMEC=lista.csv\r\n[Aluno]\r\nMigracao=" + home.File("meus") +
+                  "\r\nErros=" + home.File("relatorios") + "\r\nTop=-20\r\nLeft=300\r\n");
     form.FormShow();
 
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
@@ -156,15 +155,15 @@ TEST_P(CloseTest, AsksOnlyAboutUnsavedDataAndAnswersDecide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CloseTest,
-    ::testing::Values(CloseCase{"AllSaved", true, true, Answer::Yes, false, true, false},
-                      CloseCase{"Cancel", false, true, Answer::Cancel, true, false, false},
-                      CloseCase{"DialogClosed", false, true, Answer::None, true, false, false},
-                      CloseCase{"No", false, true, Answer::No, true, true, false},
-                      CloseCase{"YesSavesAndStays", false, true, Answer::Yes, true, false, true},
-                      CloseCase{"FoundRecordsUnsaved", true, false, Answer::No, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, CloseTest,
+                         ::testing::Values(CloseCase{"AllSaved", true, true, Answer::Yes, false, true, false},
+                                           CloseCase{"Cancel", false, true, Answer::Cancel, true, false, false},
+                                           CloseCase{"DialogClosed", false, true, Answer::None, true, false, false},
+                                           CloseCase{"No", false, true, Answer::No, true, true, false},
+                                           CloseCase{"YesSavesAndStays", false, true, Answer::Yes, true, false, true},
+                                           CloseCase{"FoundRecordsUnsaved", true, false, Answer::No, true, true,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentFormTest, ClosingAgainAfterSavingEndsWithoutAQuestion) {
     LoadTable(TwoStudents());
@@ -342,7 +341,8 @@ TEST_F(StudentFormTest, AStrayQuoteIsReadAsACharacterAndTheOfficerIsTold) {
     EXPECT_EQ(form.sgAlunoAtual.Cell(3, 3), "BRUNO COSTA");
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "O arquivo " + path + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).");
+    EXPECT_EQ(ui.shown[0].text,
+              "O arquivo " + path + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).");
     EXPECT_EQ(ui.shown[0].kind, Shown::Plain);
 }
 
@@ -376,14 +376,15 @@ TEST_P(BadFileTest, AFileThatCannotBeReadKeepsEverythingUntilTheOfficerClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
-                         ::testing::Values(
-                             BadFileCase{"Missing", std::nullopt, "Não foi possível abrir o arquivo ARQUIVO"
-                                                                  " (o arquivo ou a pasta não existe)."},
-                             BadFileCase{"Empty", "", "O arquivo ARQUIVO está vazio."},
-                             BadFileCase{"OnlyEmptyLines", "\r\n\r\n", "O arquivo ARQUIVO está vazio."},
-                             BadFileCase{"FarWiderThanAnyLayout", "40|1\r\n41|a\r\n" + std::string(1000, '|'),
-                                         "O arquivo ARQUIVO não foi lido: a linha 3 tem mais de 1.000 "
-                                         "campos, muito além de qualquer leiaute do Censo."}),
+                         ::testing::Values(BadFileCase{"Missing", std::nullopt,
+                                                       "Não foi possível abrir o arquivo ARQUIVO"
+                                                       " (o arquivo ou a pasta não existe)."},
+                                           BadFileCase{"Empty", "", "O arquivo ARQUIVO está vazio."},
+                                           BadFileCase{"OnlyEmptyLines", "\r\n\r\n", "O arquivo ARQUIVO está vazio."},
+                                           BadFileCase{"FarWiderThanAnyLayout",
+                                                       "40|1\r\n41|a\r\n" + std::string(1000, '|'),
+                                                       "O arquivo ARQUIVO não foi lido: a linha 3 tem mais de 1.000 "
+                                                       "campos, muito além de qualquer leiaute do Censo."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentFormTest, AFileThatCannotBeReadIsClearedWhenTheOfficerSaysSo) {
@@ -606,7 +607,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct YearCase {
     const char* name;
     std::string typed;
-    int year;      // 0: this year
+    int year;  // 0: this year
     bool message;
 };
 
