@@ -265,10 +265,10 @@ std::string_view HeaderTypeOf(CheckModule module) {
 
 std::string_view RulesFileOf(CheckModule module) {
     switch (module) {
-        case CheckModule::Student: return "Regras_Al2024.csv";
-        case CheckModule::Teacher: return "Regras_Doc.csv";
-        case CheckModule::Course: return "Regras_Cur.csv";
-        case CheckModule::Laboratory: return "Regras_Lab.csv";
+        case CheckModule::Student: return kRulesStudent;
+        case CheckModule::Teacher: return kRulesTeacher;
+        case CheckModule::Course: return kRulesCourse;
+        case CheckModule::Laboratory: return kRulesLaboratory;
     }
     return {};
 }

@@ -104,7 +104,11 @@ enum class CheckModule { Student, Teacher, Course, Laboratory };
 // "aluno", "docente", "curso", "laboratorio"; throws std::invalid_argument otherwise.
 CheckModule CheckModuleNamed(std::string_view name);
 std::string_view HeaderTypeOf(CheckModule module);
-// The rules file and layout files of the module, as installed.
+// The rules files of the modules, installed beside the layout files.
+inline constexpr std::string_view kRulesStudent = "Regras_Al2024.csv";
+inline constexpr std::string_view kRulesTeacher = "Regras_Doc.csv";
+inline constexpr std::string_view kRulesCourse = "Regras_Cur.csv";
+inline constexpr std::string_view kRulesLaboratory = "Regras_Lab.csv";
 std::string_view RulesFileOf(CheckModule module);
 // The shape with the layout grids (title row: row k describes field k;
 // without it row k - 1 does). `link` may be empty for one layout.

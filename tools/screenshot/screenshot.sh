@@ -5,7 +5,8 @@
 # --laboratorio of Osmirane's with a sample laboratory file open and its first
 # laboratory selected, or with --curso of Vandrel's with a sample course file
 # open and its second course selected (and of its window "Vagas & Inscritos"
-# beside it, SAIDA-vagas.png). Builds nothing: give it the build folder.
+# beside it, SAIDA-vagas.png). The tab "Verificação" pictures the check of a
+# sample with a fault of every kind. Builds nothing: give it the build folder.
 #
 #   tools/screenshot/screenshot.sh [--docente|--laboratorio|--curso] build [docs/pelmora.png [TAB]]
 set -euo pipefail
@@ -53,7 +54,10 @@ elif [ "$module" = docente ]; then
     "$sample" docente --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 elif [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
-    "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+    # The check's tab pictures what it finds: a sample with a fault of every kind.
+    faults=()
+    [ "${3:-}" = "Verificação" ] && faults=(--faults)
+    "$sample" aluno --count 300 --year "$year" "${faults[@]}" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 else
     # Two students by hand: record 41 has 23 fields, record 42 has 73.
     record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }
