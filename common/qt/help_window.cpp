@@ -1,5 +1,6 @@
 #include "common/qt/help_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "common/qt/text_conv.h"
@@ -41,7 +43,7 @@ QUrl WithoutFragment(const QUrl& url) {
 }  // namespace
 
 QString GuideFolder(const PlatformFolders& folders) {
-    return QDir::cleanPath(FromStd(folders.CommonSuiteFolder()) + "/guia");
+    return QDir::cleanPath(ToQString(folders.CommonSuiteFolder()) + "/guia");
 }
 
 QString HeadingAnchor(const QString& heading) {
@@ -68,11 +70,10 @@ bool GuideBrowser::ShowSection(const QString& section) {
         if (block.blockFormat().headingLevel() == 0) continue;
         const QString text = HeadingText(block);
         if (text.compare(wanted, Qt::CaseInsensitive) != 0 && HeadingAnchor(text) != anchor) continue;
-        // The heading goes to the top: first to the page's end, then back to it.
-        QTextCursor cursor(block);
-        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
-        setTextCursor(cursor);
-        ensureCursorVisible();
+        // The heading goes to the top of the view (as near as the page's end allows).
+        setTextCursor(QTextCursor(block));
+        const QRectF place = document()->documentLayout()->blockBoundingRect(block);
+        verticalScrollBar()->setValue(static_cast<int>(place.top()));
         return true;
     }
     return false;
@@ -171,11 +172,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 bool HelpWindow::Open(const QString& path, const QString& section) {
     if (!QFileInfo(path).isReadable()) return false;
+    // Shown first: the page is laid out at the width it is read at, so the
+    // section stays where it was put.
+    show();
     const QUrl page = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
     if (page != browser_->source()) browser_->setSource(page, QTextDocument::MarkdownResource);
-    if (browser_->document()->isEmpty()) return false;
-    if (!browser_->ShowSection(section)) browser_->verticalScrollBar()->setValue(0);
-    show();
+    if (browser_->document()->isEmpty()) {
+        hide();
+        return false;
+    }
+    if (!browser_->ShowSection(section)) {
+        // The page's top, with the cursor there: a search starts from it.
+        browser_->setTextCursor(QTextCursor(browser_->document()));
+        browser_->verticalScrollBar()->setValue(0);
+    }
     raise();
     activateWindow();
     return true;

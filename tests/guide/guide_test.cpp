@@ -74,7 +74,8 @@ QStringList CaptionsOf(QWidget* root) {
 
 // The guide names a caption in bold, or as the end of a heading ("## Aba Busca").
 bool NamesCaption(const QString& page, const QString& caption) {
-    if (page.contains("**" + caption + "**")) return true;
+    // A caption in bold may run over a line's end.
+    if (page.simplified().contains("**" + caption + "**")) return true;
     const QRegularExpression heading("^#+ .*" + QRegularExpression::escape(caption) + "$",
                                      QRegularExpression::MultilineOption);
     return heading.match(page).hasMatch();
@@ -92,7 +93,7 @@ protected:
     }
 
     FixedFolders installed{home.File("Documentos"), home.File("dados"), home.File("local"), home.File("bin")};
-    QtLauncherPlatform platform{home.File("programas")};
+    launcher::QtLauncherPlatform platform{home.File("programas")};
 };
 
 struct ProgramCase {
@@ -237,7 +238,9 @@ TEST(GuidePages, EveryPictureAndLinkOfAPageLeadsSomewhere) {
             }
             const QString linked = file.isEmpty() ? page : file;
             ASSERT_TRUE(anchors.count(linked)) << "link to " << target.toStdString();
-            if (!anchor.isEmpty()) EXPECT_TRUE(anchors[linked].contains(anchor)) << "link to " << target.toStdString();
+            if (!anchor.isEmpty()) {
+                EXPECT_TRUE(anchors[linked].contains(anchor)) << "link to " << target.toStdString();
+            }
         }
     }
     EXPECT_GE(pictures, 5);

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     qt::SetUpApplication(app, "Quiralto", /*decimalPoint=*/false);
+    qt::TakeFileGivenAtStart();  // the picture's name is no file to open
 
     UnattendedUi ui(nullptr, "");
     // The module programs beside this one: their buttons are enabled as in an installation.
