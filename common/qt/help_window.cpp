@@ -70,9 +70,12 @@ bool GuideBrowser::ShowSection(const QString& section) {
         if (block.blockFormat().headingLevel() == 0) continue;
         const QString text = HeadingText(block);
         if (text.compare(wanted, Qt::CaseInsensitive) != 0 && HeadingAnchor(text) != anchor) continue;
-        // The heading goes to the top of the view (as near as the page's end allows).
+        // The heading goes to the top of the view (as near as the page's end
+        // allows), once the whole page is laid out and the scroll bar knows its length.
+        QAbstractTextDocumentLayout* layout = document()->documentLayout();
+        layout->blockBoundingRect(document()->lastBlock());
         setTextCursor(QTextCursor(block));
-        const QRectF place = document()->documentLayout()->blockBoundingRect(block);
+        const QRectF place = layout->blockBoundingRect(block);
         verticalScrollBar()->setValue(static_cast<int>(place.top()));
         return true;
     }

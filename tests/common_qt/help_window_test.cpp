@@ -66,11 +66,14 @@ TEST_F(HelpWindowTest, APageOpensAtTheHeadingAskedForOrAtItsTop) {
     ASSERT_TRUE(help.Open(Page("pelmora.md"), "Aba Busca Est."));
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(help.Browser()->SectionOnShow(), "Aba Busca Est.");
-    EXPECT_GT(help.Browser()->verticalScrollBar()->value(), 0);
+    // At the top of the view, the page's text below it.
+    EXPECT_LT(help.Browser()->cursorRect().top(), 20);
+    EXPECT_GE(help.Browser()->cursorRect().top(), 0);
 
     // Its anchor finds it as well; a section the page lacks shows the top.
     ASSERT_TRUE(help.Open(Page("pelmora.md"), "aba-cursos"));
     EXPECT_EQ(help.Browser()->SectionOnShow(), "Aba Cursos");
+    EXPECT_LT(help.Browser()->cursorRect().top(), 20);
     ASSERT_TRUE(help.Open(Page("pelmora.md"), "Aba Inexistente"));
     EXPECT_EQ(help.Browser()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(help.Browser()->SectionOnShow(), "Pelmora");

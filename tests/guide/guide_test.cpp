@@ -198,6 +198,17 @@ TEST_F(GuideTest, GuideKeyOpensTheSectionOfEachSecondaryWindow) {
     teacher::TeacherWindow teachers(&ui, &installed);
     PressGuideKey(teachers.Inep());
     EXPECT_EQ(SectionShown(teachers.Inep()), QString("Janela INEP"));
+
+    // Vandrel's vacancy window (made for each showing) opens at its tab's section.
+    course::VacancyForm vacancies(ui);
+    course::VacancyWindow vacancyWindow(vacancies, &ui);
+    qt::HelpWindow help;
+    QTabWidget* tabs = vacancyWindow.Tabs();
+    for (int i = 0; i < tabs->count(); ++i) {
+        const QString section = "Vagas & Inscritos: " + Caption(tabs->tabText(i));
+        ASSERT_TRUE(help.Open(QDir(QUIRALTO_GUIDE_SOURCE_DIR).filePath("vandrel.md"), section));
+        EXPECT_EQ(help.Browser()->SectionOnShow(), section);
+    }
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{});
 }
 
