@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "common/qt/check_page.h"
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
@@ -44,6 +45,10 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
     BuildMenu();
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(this, Ui(), Folders(),
+                    {"Pelmora", "pelmora.md",
+                     "Alunos do Censo da Educação Superior: o arquivo de migração de alunos (registros 40, 41 e 42).",
+                     qt::TabSection(tabs_)});
 }
 
 // ---------------------------------------------------------------- the RecordTable side
