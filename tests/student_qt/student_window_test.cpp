@@ -336,7 +336,10 @@ TEST_F(StudentWindowTest, DoubleClickingAProblemOfTheCheckLandsOnItsRecordAndFie
     ASSERT_GE(found, 0);
     EXPECT_EQ(Text(model, found, 5), "data de nascimento vazia");
     problems->scrollTo(model->index(found, 5));
-    QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, problems->visualRect(model->index(found, 5)).center());
+    // A double-click as the mouse makes it: a click, then the second press.
+    const QPoint at = problems->visualRect(model->index(found, 5)).center();
+    QTest::mouseClick(problems->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, at);
     QApplication::processEvents();
 
     auto* grid = window.findChild<QTableView*>("sgAlunoAtual");
