@@ -78,12 +78,12 @@ awk '{ t[$1] = $2 } END {
 }' <<< "$results" | sort
 
 # "Verificar" on the open file, with the e-MEC list of its courses and last
-# year's file of the same size (another seed): reading last year's open
+# year's file of the same size (the same students a year before): reading last year's open
 # links, the check itself, and the memory both take on top of the table.
 previous_file="$data/alunos-$students-anterior.txt"
 if [[ ! -f "$previous_file" ]]; then
     echo "Gerando $previous_file ..."
-    "$bin/quiralto-sample" aluno --count "$students" --seed 2 "$previous_file"
+    "$bin/quiralto-sample" aluno --count "$students" --seed 1 --year 2023 "$previous_file"
 fi
 check_out=$(for _ in $(seq $runs); do "$bin/student_check_bench" "$file" "$previous_file"; done)
 echo
