@@ -76,6 +76,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     quiralto::platform::SetUpConsole();
+    quiralto::cli::PrintOnlyPrintable();
     std::vector<std::string> args = quiralto::platform::CommandLineArguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
