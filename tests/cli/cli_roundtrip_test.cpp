@@ -76,14 +76,10 @@ TEST(CliRoundTrip, AFileNotOfTheModuleIsRefused) {
         std::string input;
         const char* message;
     } cases[] = {
-        {"aluno", "30|1\n31|x\n",
-         "não é deste módulo: a primeira linha deve ser o registro 40 (cabeçalho), mas é do tipo \"30\""},
+        {"aluno", "30|1\n31|x\n", "não é deste módulo: a primeira linha deve ser o registro 40 (cabeçalho), mas é do tipo \"30\""},
         {"docente", "40|1\n41|x\n", "o registro 30 (cabeçalho), mas é do tipo \"40\""},
         {"curso", "21|1\n", "o registro 20 (cabeçalho), mas é do tipo \"21\""},
-        {"laboratorio",
-         std::string("\x7f"
-                     "ELF\x02\x01\x01\0\0\0",
-                     10),
+        {"laboratorio", std::string("\x7f" "ELF\x02\x01\x01\0\0\0", 10),
          "o registro 10 (cabeçalho), mas não é um registro de arquivo de migração"},
         {"aluno", "|40|1\n", "o registro 40 (cabeçalho), mas é um registro sem tipo"},
         {"aluno", "\n\r\n", "está vazio"},
@@ -108,8 +104,7 @@ TEST(CliRoundTrip, AFileNotOfTheModuleIsRefused) {
 TEST(CliRoundTrip, AStrayQuoteIsReadAsACharacterAndSaidSo) {
     TempFolder dir;
     dir.Write("in.txt", "10|1\n11|\"LAB|7|x\n12|555\n11|B|8|y\n");
-    ASSERT_EQ(RunCli("roundtrip --module laboratorio --ies 9 " + dir.File("in.txt") + " " + dir.File("out.txt"), dir),
-              0)
+    ASSERT_EQ(RunCli("roundtrip --module laboratorio --ies 9 " + dir.File("in.txt") + " " + dir.File("out.txt"), dir), 0)
         << dir.Read("stderr.txt");
     EXPECT_EQ(dir.Read("out.txt"), "10|9\r\n11|\"LAB|7|x\r\n12|555\r\n11|B|8|y\r\n");
     EXPECT_EQ(dir.Read("stderr.txt"), "quiralto-cli: aviso: O arquivo " + dir.File("in.txt") +

@@ -81,8 +81,7 @@ TEST(CliTeacherCommands, RefuseBadInputWithAMessageAndNoOutputFile) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunCli(c.args + " out.csv", dir), 1) << c.what;
-        EXPECT_NE(dir.Read("stderr.txt").find(c.message), std::string::npos)
-            << c.what << ": " << dir.Read("stderr.txt");
+        EXPECT_NE(dir.Read("stderr.txt").find(c.message), std::string::npos) << c.what << ": " << dir.Read("stderr.txt");
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv"))) << c.what;
     }
 }
