@@ -96,6 +96,7 @@ TEST_F(CliFiles, AnOutputThatIsAnInputIsRefusedAndEveryFileStaysAsItWas) {
         {"extract --ies 1234 --by ra --keys chaves.txt --found outro-nome.txt alunos.txt saida.txt", input.c_str()},
         {"extract --ies 1234 --by ra --keys chaves.txt --found saida.txt alunos.txt saida.txt", "são o mesmo arquivo"},
         {"group-update --ies 1234 --campo \"07 - Situação\" --lista lista.csv alunos.txt lista.csv", input.c_str()},
+        {"check --module aluno --ies 1234 alunos.txt outro-nome.txt", input.c_str()},
 #ifndef _WIN32
         {"roundtrip --module curso --ies 1234 cursos.txt atalho.txt", input.c_str()},
 #endif
@@ -179,6 +180,7 @@ TEST_F(CliFiles, APipeADeviceOrAFolderIsRefusedAtOnce) {
         {"", "vagas --ies 1234 --sisu fila cursos.txt saida.txt", notAFile.c_str()},
         {"", "extract --ies 1234 --by ra --keys fila alunos.txt saida.txt", notAFile.c_str()},
         {"", "group-update --ies 1234 --campo \"07 - Situação\" --lista fila alunos.txt saida.txt", notAFile.c_str()},
+        {"cat alunos.txt | ", "check --module aluno --ies 1234 /dev/stdin saida.csv", notAFile.c_str()},
     };
     for (const auto& c : cases) {
         // A command that waited on the named pipe would be stopped here and fail.

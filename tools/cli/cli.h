@@ -59,10 +59,9 @@ private:
     std::vector<std::unique_ptr<Pending>> files_;
 };
 
-// Text for the terminal: control characters other than tab and line feed,
-// which could move the cursor, clear the screen or retitle the window, come
-// out as "?". Everything the command prints passes through it.
-std::string Printable(std::string_view text);
+// Everything the command prints reaches the terminal as text: control
+// characters other than tab, line feed and CR LF line ends, which could move
+// the cursor, clear the screen or retitle the window, come out as "?".
 void PrintOnlyPrintable();
 
 // The table a program holds after opening the migration file at `path`,

@@ -101,11 +101,16 @@ void OutputFiles::Commit() {
 
 namespace {
 
-// Passes bytes on, a control character replaced by "?": C0 but tab and line
-// feed, DEL, and the C1 controls written in UTF-8 (C2 80 to C2 9F).
+// Passes bytes on, a control character replaced by "?": C0 but tab, line
+// feed and the carriage return of a CR LF line end, DEL, and the C1 controls
+// written in UTF-8 (C2 80 to C2 9F).
 class PrintableFilter {
 public:
     template <typename Emit> void Put(unsigned char c, Emit&& emit) {
+        if (pendingCr_) {
+            pendingCr_ = false;
+            emit(c == '\n' ? '\r' : '?');
+        }
         if (pendingC2_) {
             pendingC2_ = false;
             if (c >= 0x80 && c <= 0x9F) {
@@ -114,20 +119,22 @@ public:
             }
             emit(static_cast<char>(0xC2));
         }
-        if (c == 0xC2) {
-            pendingC2_ = true;
+        if (c == 0xC2 || c == '\r') {
+            (c == '\r' ? pendingCr_ : pendingC2_) = true;
             return;
         }
         const bool control = (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F;
         emit(control ? '?' : static_cast<char>(c));
     }
-    template <typename Emit> void Finish(Emit&& emit) {
+    // A flush: a carriage return waits for what follows it, a lead byte does not.
+    template <typename Emit> void Flush(Emit&& emit) {
         if (pendingC2_) emit(static_cast<char>(0xC2));
         pendingC2_ = false;
     }
 
 private:
     bool pendingC2_ = false;
+    bool pendingCr_ = false;
 };
 
 class PrintableBuffer : public std::streambuf {
@@ -148,7 +155,7 @@ protected:
         return n;
     }
     int sync() override {
-        filter_.Finish([this](char b) { out_->sputc(b); });
+        filter_.Flush([this](char b) { out_->sputc(b); });
         return out_->pubsync();
     }
 
@@ -159,16 +166,6 @@ private:
 };
 
 }  // namespace
-
-std::string Printable(std::string_view text) {
-    std::string shown;
-    shown.reserve(text.size());
-    PrintableFilter filter;
-    const auto emit = [&shown](char b) { shown.push_back(b); };
-    for (const char c : text) filter.Put(static_cast<unsigned char>(c), emit);
-    filter.Finish(emit);
-    return shown;
-}
 
 void PrintOnlyPrintable() {
     // Never destroyed: the streams are flushed at exit after static objects go.
