@@ -89,7 +89,7 @@ check_out=$(for _ in $(seq $runs); do "$bin/student_check_bench" "$file" "$previ
 echo
 printf '| %-28s | %9s |\n' "verificação" "segundos"
 printf '|%s|%s|\n' "------------------------------" "-----------"
-for name in check_anterior check; do
+for name in check_anterior check check_cpu; do
     median=$(awk -v n="$name" '$1 == n { print $2 }' <<< "$check_out" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
     printf '| %-28s | %9s |\n' "$name" "$median"
 done

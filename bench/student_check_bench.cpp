@@ -4,9 +4,10 @@
 // take on top of the open table (the peak over the table, whatever the check
 // held for a moment).
 //   student_check_bench FILE LAST_YEARS_FILE
-// Prints "check_anterior SECONDS", "check SECONDS" and
-// "check_memoria EXTRA_MB TABLE_MB", one run each.
+// Prints "check_anterior SECONDS", "check SECONDS", "check_cpu SECONDS"
+// and "check_memoria EXTRA_MB TABLE_MB", one run each.
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -61,6 +62,9 @@ int main(int argc, char** argv) {
     std::vector<PreviousLink> links;
     bench::Time("check_anterior", [&] { links = ReadPreviousLinks(argv[2]); });
     CheckReport report;
+    // The processor time too: on a shared machine the wall time counts the
+    // other programs' turns as well.
+    const std::clock_t cpu = std::clock();
     bench::Time("check", [&] {
         CheckInput input;
         input.table = &table;
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
         input.previousLinks = &links;
         report = RunCensusCheck(input, shape, rules);
     });
+    std::printf("check_cpu %.3f\n", static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC);
     const double extra = StatusMegabytes("VmHWM:") - before;
     std::printf("check_memoria %.0f %.0f\n", extra, static_cast<double>(table.MemoryBytes()) / 1048576.0);
     std::fprintf(stderr, "problemas: %lld; vínculos abertos no ano anterior: %zu\n",
