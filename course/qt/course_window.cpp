@@ -10,6 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/check_page.h"
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "course/qt/detail_page.h"
 #include "course/qt/names_page.h"
@@ -40,6 +42,10 @@ CourseWindow::CourseWindow(UiPort* ui, const PlatformFolders* folders, QWidget* 
                           room.y() + std::max(0, (room.height() - kDesignedHeight) / 2)};
     }
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(this, Ui(), Folders(),
+                    {"Vandrel", "vandrel.md",
+                     "Cursos do Censo da Educação Superior: o arquivo de migração de cursos (registros 20 e 21).",
+                     qt::TabSection(tabs_)});
 }
 
 // ---------------------------------------------------------------- the RecordTable side
@@ -82,6 +88,7 @@ QWidget* CourseWindow::BuildTopPanel() {
              sgCurso_->setFocus();
          }},
         {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }},
+        qt::CheckButton(f.verification),
         {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
         {"BtVagas", "Vagas ", [this] { ShowVacancyWindow(); }},
         {"BtApVagas", "Ap. Vagas ", [&f] { f.BtApVagasClick(); }, "Atualizar Cursos. Carregar Cursos Censo Anterior"},
@@ -105,6 +112,8 @@ QWidget* CourseWindow::BuildRightSide() {
     tabs_->addTab(details_, "Detalhes do Curso");      // TabSheet1
     tabs_->addTab(search_, "Busca                 ");  // TabSheetBusca
     tabs_->addTab(names_, "Nomes dos Cursos");         // TabSheetFiltro
+    tabs_->addTab(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     auto* side = new QWidget;
     auto* layout = new QVBoxLayout(side);
@@ -118,6 +127,10 @@ QWidget* CourseWindow::BuildRightSide() {
 void CourseWindow::ShowVacancyWindow() {
     // Its tables live in the form: a window made for each showing finds them as they were left.
     VacancyWindow window(form_.FormVagas, DesktopDialogs() ? nullptr : &Ui(), this);
+    qt::AddHelpKey(&window, Ui(), Folders(), "vandrel.md", [tabs = window.Tabs()] {
+        QString caption = tabs->tabText(tabs->currentIndex());
+        return "Vagas & Inscritos: " + caption.remove('&').trimmed();
+    });
     window.exec();
 }
 

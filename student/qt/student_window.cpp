@@ -15,6 +15,8 @@
 #include <iterator>
 #include <utility>
 
+#include "common/qt/check_page.h"
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
@@ -43,6 +45,10 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
     BuildMenu();
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(this, Ui(), Folders(),
+                    {"Pelmora", "pelmora.md",
+                     "Alunos do Censo da Educação Superior: o arquivo de migração de alunos (registros 40, 41 e 42).",
+                     qt::TabSection(tabs_)});
 }
 
 // ---------------------------------------------------------------- the RecordTable side
@@ -97,6 +103,7 @@ QWidget* StudentWindow::BuildTopPanel() {
              mainGrid_->setFocus();
          }},
         {"BtSalvarArqExport", "Salvar", [&f] { f.BtSalvarArqExportClick(); }},
+        qt::CheckButton(f.verification),
         {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
     };
     for (const qt::HandlerButton& row : files) {
@@ -194,6 +201,8 @@ QWidget* StudentWindow::BuildRightSide() {
     addPage(new CoursesPage(f.courses, Bind(), Run()), "Cursos");
     addPage(new SummaryPage(f.summary, Bind(), Run()), "Dados gerais");
     addPage(new MetabasePage(f.metabase, Bind(), Run()), "Metabase");
+    addPage(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;

@@ -11,6 +11,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/check_page.h"
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "teacher/qt/batch_search_page.h"
@@ -41,7 +43,13 @@ TeacherWindow::TeacherWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     // The INEP window is made once and keeps its tables between showings.
     inep_ = new InepWindow(DesktopDialogs() ? nullptr : &Ui(), form_, this);
     form_.staff.ShowInepWindow = [this] { inep_->exec(); };
+    qt::AddHelpKey(inep_, Ui(), Folders(), "tirvesk.md", [] { return QString("Janela INEP"); });
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(
+        this, Ui(), Folders(),
+        {"Tirvesk", "tirvesk.md",
+         "Docentes do Censo da Educação Superior: o arquivo de migração de docentes (registros 30, 31 e 32).",
+         qt::TabSection(tabs_)});
 }
 
 TeacherWindow::~TeacherWindow() {
@@ -90,6 +98,7 @@ QWidget* TeacherWindow::BuildTopPanel() {
                    }},
                   Run());
     qt::AddButton(buttons, {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }}, Run());
+    qt::AddButton(buttons, qt::CheckButton(f.verification), Run());
     qt::AddButton(buttons, {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }}, Run());
     qt::AddButton(buttons, {"BtDadosDocente", "Docentes - Detalhes", [&f] { f.BtDadosDocenteClick(); }}, Run());
     buttons->addStretch(1);
@@ -145,6 +154,8 @@ QWidget* TeacherWindow::BuildRightSide() {
     addPage(new UpdatePage(f.update, Bind(), Run()), "Atualização");
     addPage(new CoursesPage(f.courses, Bind(), Run()), "Cursos/Lista");
     addPage(new DataPage(f.data, Bind(), Run()), "Dados");
+    addPage(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;

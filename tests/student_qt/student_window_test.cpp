@@ -64,7 +64,7 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Detalhes", "Erros", "Busca", "Busca Est.", "Cópia", "Atualiza", "Cursos",
-                                 "Dados gerais", "Metabase"}));
+                                 "Dados gerais", "Metabase", "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
 
     QStringList buttons;
@@ -86,9 +86,10 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     EXPECT_EQ(year->text().toStdString(), window.Form().EdAno.Get());
 
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "Editar");
     EXPECT_EQ(menus[1]->text(), "Ordenar por");
+    EXPECT_EQ(menus[2]->text(), "Ajuda");
     QStringList items;
     for (QAction* item : menus[1]->menu()->actions()) items << item->text();
     EXPECT_EQ(items, (QStringList{"Código do Curso", "ID do Aluno na IES", "ID no INEP", "Data de Ingresso no Curso",
@@ -355,6 +356,41 @@ TEST_F(StudentWindowTest, AnEditorLeftWithoutTypingChangesNothing) {
         EXPECT_FALSE(undo->isEnabled()) << key;
         EXPECT_TRUE(window.Form().MigrationSaved) << key;
     }
+}
+
+// "Verificar", then a double-click on a problem: the main grid's cursor on its record and field.
+TEST_F(StudentWindowTest, DoubleClickingAProblemOfTheCheckLandsOnItsRecordAndField) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    auto* check = window.findChild<QPushButton*>("BtVerificar");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text(), "Verificar");
+    QTest::mouseClick(check, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Tabs()->tabText(window.Tabs()->currentIndex()), "Verificação");
+
+    auto* problems = window.findChild<QTableView*>("sgVerificacao");
+    ASSERT_NE(problems, nullptr);
+    const QAbstractItemModel* model = problems->model();
+    ASSERT_GT(model->rowCount(), 0);
+    // BRUNO (line 4 of the file: the table's row 3) has no birth date.
+    int found = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (Text(model, r, 0) == "4" && Text(model, r, 2) == "6") found = r;
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(Text(model, found, 5), "data de nascimento vazia");
+    problems->scrollTo(model->index(found, 5));
+    // A double-click as the mouse makes it: a click, then the second press.
+    const QPoint at = problems->visualRect(model->index(found, 5)).center();
+    QTest::mouseClick(problems->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+
+    auto* grid = window.findChild<QTableView*>("sgAlunoAtual");
+    EXPECT_EQ(grid->currentIndex().row(), 2);     // the table's row 3 below the title row
+    EXPECT_EQ(grid->currentIndex().column(), 5);  // field 6 after the row-number column
+    EXPECT_TRUE(window.findChild<QLabel*>("LbAluno")->text().startsWith("Aluno(a): BRUNO COSTA"));
+    EXPECT_EQ(window.Tabs()->tabText(window.Tabs()->currentIndex()), "Verificação");
 }
 
 // The "Editar" menu: a cell typed into and a button's work each one step,
