@@ -17,10 +17,6 @@ DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_
     MmDados.SetLines({"MmDados"});
 }
 
-void DataTab::Changed(int records) {
-    if (records > 0) frame_.MigrationSaved = false;
-}
-
 void DataTab::BtCorRacaClick() {
     const std::vector<std::string> lines = UndeclaredRaceLines(frame_.Table);
     MmDados.SetLines(lines);
@@ -38,13 +34,12 @@ void DataTab::BtAtualizaCorRacaClick() {
         BusyCursor busy(frame_.ui);
         count = FillRaceFromStaff(frame_.Table, staff_.SG2);
     }
-    Changed(count);
     frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
 }
 
-void DataTab::Button3Click() { Changed(MarkInExercise(frame_.Table)); }
+void DataTab::Button3Click() { MarkInExercise(frame_.Table); }
 
-void DataTab::Button4Click() { Changed(FillMonocularField(frame_.Table)); }
+void DataTab::Button4Click() { FillMonocularField(frame_.Table); }
 
 void DataTab::Button6Click() {
     for (const ListedTeacher& teacher : TeachingWithoutLink(frame_.Table)) MmDados.Append(teacher.cpf);

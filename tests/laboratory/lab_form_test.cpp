@@ -75,7 +75,7 @@ TEST_F(LabFormTest, OpeningFillsEmptyCodesCountsAndShowsTheFirstLaboratory) {
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 5    -    Nr Laboratóris: 2");
     EXPECT_EQ(sgLab.CellText(3, 1), "0");
     EXPECT_EQ(sgLab.CellText(3, 4), "77");
-    EXPECT_TRUE(form.MigrationSaved);  // the filled codes are not the officer's change
+    EXPECT_TRUE(form.MigrationSaved());  // the filled codes are not the officer's change
     EXPECT_EQ(sgLab.Row(), 1);
     EXPECT_EQ(Value(1), "QUÍMICA");
     EXPECT_EQ(Value(17), "Juiz de Fora");
@@ -183,7 +183,7 @@ TEST_F(LabFormTest, OnlyEditedCellsMakeClosingOrOpeningAsk) {
     detail.sgLabValidateEntry(2, 1, "QUÍMICA");  // the same text: no change
     EXPECT_TRUE(form.FormClose());
     detail.sgLabValidateEntry(2, 1, "QUÍMICA ORGÂNICA");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     const struct {
         const char* what;

@@ -26,6 +26,10 @@ StringGrid OpenTable(const std::string& path, std::string_view headerType, int* 
                         : typeLike     ? "é do tipo \"" + std::string(first) + "\""
                                        : std::string("não é um registro de arquivo de migração"))};
     }
+    // The whole file: records of another module after the header would be written cut.
+    if (const std::string_view foreign = ForeignRecordType(read.rows, headerType); !foreign.empty())
+        throw CliError{"o arquivo " + path + " não é deste módulo: tem registros do tipo " + std::string(foreign) +
+                       ", que não são de arquivos com o cabeçalho " + std::string(headerType)};
     if (!read.notice.empty()) std::cerr << "quiralto-cli: aviso: " << read.notice << "\n";
     if (widest) *widest = read.widestRecord;
     if (institution) *institution = read.rows.CellText(2, 0);
