@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -37,6 +38,10 @@ std::vector<std::string> Arguments::Operands(std::size_t count) {
     return args_;
 }
 
+std::vector<std::string> Arguments::Operands(std::size_t least, std::size_t most) {
+    return Operands(std::clamp(args_.size(), least, most));
+}
+
 }  // namespace quiralto::cli
 
 namespace {
@@ -60,8 +65,17 @@ const std::map<std::string, Command>& Commands() {
         {"group-update", {GroupUpdate, kGroupUpdateHelp}},
         {"lab-count", {LabCount, kLabCountHelp}},
         {"vagas", {Vacancies, kVacanciesHelp}},
+        {"check", {Check, kCheckHelp}},
     };
     return commands;
+}
+
+// An error is one line, whatever line breaks a dialog's message held.
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
 }
 
 void PrintUsage(std::ostream& out) {
@@ -76,6 +90,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     quiralto::platform::SetUpConsole();
+    quiralto::cli::PrintOnlyPrintable();
     std::vector<std::string> args = quiralto::platform::CommandLineArguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
@@ -96,11 +111,11 @@ int main(int argc, char** argv) {
     try {
         return it->second.run(Arguments(std::move(args)));
     } catch (const CliError& e) {
-        std::cerr << "quiralto-cli: " << e.message << "\n";
+        std::cerr << "quiralto-cli: " << OneLine(e.message) << "\n";
     } catch (const std::bad_alloc&) {
         std::cerr << "quiralto-cli: memória insuficiente para concluir o comando\n";
     } catch (const std::exception& e) {
-        std::cerr << "quiralto-cli: " << e.what() << "\n";
+        std::cerr << "quiralto-cli: " << OneLine(e.what()) << "\n";
     }
     return 1;
 }
