@@ -189,7 +189,7 @@ TEST_F(CourseFormTest, OpeningOverUnsavedDataAsksFirst) {
 
 // ---------------------------------------------------------------- clear
 
-TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableTheDetailAndTheCourseList) {
+TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableAndTheDetailButKeepsTheCourseList) {
     const struct {
         const char* name;
         bool unsaved;
@@ -220,14 +220,9 @@ TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableTheDetailAndTheCourseList
         EXPECT_EQ(form.detail.sgParte1.Cell(2, 2).empty(), c.cleared);
         EXPECT_EQ(form.names.PNAvisoVisible.Get(), !c.cleared);
         EXPECT_EQ(form.CurrentFileName.empty(), c.cleared);
-        // The course-name list is loaded at start-up only.
-        EXPECT_EQ(form.SGCursosNomes.RowCount(), c.cleared ? 1 : 4);
-        if (c.cleared) {
-            EXPECT_TRUE(form.MigrationSaved());
-            EXPECT_EQ(form.SGCursosNomes.CellText(3, 0), "Curso");
-        }
-        form.SGCursosNomes.SetRowCount(0);
-        for (const auto& row : kCourseList) form.SGCursosNomes.AppendRow(std::span<const std::string>(row));
+        // The course-name list is read at start-up only: a clear leaves it.
+        EXPECT_EQ(form.SGCursosNomes.RowCount(), 4);
+        if (c.cleared) EXPECT_TRUE(form.MigrationSaved());
     }
 }
 

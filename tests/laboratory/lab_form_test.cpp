@@ -141,16 +141,14 @@ TEST_F(LabFormTest, LaboratoryRowsArePaleYellowAndNothingElseIs) {
     EXPECT_EQ(detail.sgLabDrawCell(2, 0), std::nullopt);
 }
 
-TEST_F(LabFormTest, TheFirstClearAsksEvenWithNothingLoaded) {
+TEST_F(LabFormTest, AClearAsksOnlyOverUnsavedWork) {
     StartUp();
-    // Yes saves and clears nothing.
-    ui.answers = {Answer::Yes};
-    ui.saveFiles.push_back(home.File("vazio.txt"));
+    // Nothing loaded, nothing changed: nothing to ask about.
     form.BtLimparClick();
-    EXPECT_EQ(ui.Texts(), Lines{"Tem dados não salvos, deseja salvar?"});
-    EXPECT_EQ(home.Read("vazio.txt"), "10|1234\r\n");
+    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
 
     OpenFile(MigrationText("10", kLabs));
+    sgLab.SetCell(2, 1, "LAB EDITADO");
     links.MmMigracao.SetLines({"10|1234", Lab("QUÍMICA")});
     associate.MmLabs2.SetLines({"10|1234"});
     ui.Clear();
