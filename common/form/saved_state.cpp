@@ -3,8 +3,9 @@
 namespace quiralto {
 
 bool SavedState::MemoSaved() const {
-    if (!memo_ || memo_->LineCount() <= 1) return true;
+    if (!memo_) return true;
     if (!memoSaved_) return false;
+    if (memo_->LineCount() <= 1) return true;
     const MemoModel::Snapshot now = memo_->Take();
     // The same lines shared, or the same lines again (an undo, a paste of what was there).
     return now == memoMark_ || (memoMark_ && *now == *memoMark_);

@@ -22,7 +22,7 @@ public:
     SavedState& operator=(const SavedState&) = delete;
 
     bool TableSaved() const { return tableSaved_ && table_.ChangeCount() == tableMark_; }
-    // A memo of one line at most holds nothing to keep (no record under its header).
+    // A memo changed to one line at most holds nothing to keep (no record under its header).
     bool MemoSaved() const;
     bool AllSaved() const { return TableSaved() && MemoSaved(); }
 
