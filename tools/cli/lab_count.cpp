@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "common/emec_course_list.h"
 #include "common/grid_text.h"
 #include "common/migration_table.h"
 #include "laboratory/courses_tab.h"
@@ -43,7 +44,7 @@ int LabCount(Arguments args) {
         throw CliError{"SAÍDA " + output + " é um dos arquivos de entrada; escolha outro nome"};
 
     StringGrid courses;
-    LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, emec);
     laboratory::PrepareEmecCourseList(courses);
 
     std::string institution;

@@ -119,7 +119,9 @@ int Extract(Arguments args) {
 
     Session session(code, federal, files[0]);
     student::StudentForm& form = session.form;
-    form.batch.MmBucaLote.SetLines(SplitLines(ReadTextFile(keys)));
+    std::vector<std::string> keyLines = ReadTextLines(keys);
+    if (keyLines.empty()) throw CliError{"o arquivo de chaves " + keys + " não tem nenhuma chave"};
+    form.batch.MmBucaLote.SetLines(std::move(keyLines));
     form.batch.RGO.Set(OpExtract);
     if (by == "cpf") form.batch.BtPesquisarCPFClick();
     else form.batch.BtPesquisarRA2Click();

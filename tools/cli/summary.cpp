@@ -2,6 +2,7 @@
 // a student file, as Pelmora shows them once it has opened the file.
 #include <iostream>
 
+#include "common/emec_course_list.h"
 #include "common/grid_text.h"
 #include "common/migration_table.h"
 #include "common/text_utils.h"
@@ -52,7 +53,7 @@ int CourseCounts(Arguments args) {
     const auto files = args.Operands(1);
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
     StringGrid courses;
-    LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, emec);
     const std::vector<std::string> notFound =
         student::CountStudentsPerCourse(courses, OpenStudentTable(files[0], /*federal=*/false), year);
     std::string line;
