@@ -351,12 +351,21 @@ void UpdateTab::BtFromClipboardClick() {
 void UpdateTab::Button14Click() {
     const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.ModuleFolder, ""});
     if (!path) return;
+    StringGrid loaded;
     try {
-        LoadCsvIntoGrid(SGCorrigir, *path, ',', /*titleRow=*/true);
+        LoadCsvIntoGrid(loaded, *path, ',', /*titleRow=*/true);
     } catch (const FileError& e) {
         frame_.ui.ShowMessage(e.what());
         return;
     }
+    // A list without students would only take the place of the one on show.
+    if (loaded.RowCount() <= loaded.FixedRows()) {
+        frame_.ui.ShowMessage("O arquivo " + *path + " não tem nenhum aluno: a primeira linha traz os títulos e "
+                              "cada linha seguinte, um aluno.");
+        return;
+    }
+    loaded.SetColWidthsLike(SGCorrigir);
+    SGCorrigir.SwapContents(loaded);
     // The outcome goes into the third column whatever the file held.
     if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
     if (SGCorrigir.Cell(ColOutcome, 0).empty()) SGCorrigir.SetCell(ColOutcome, 0, "Resultado");

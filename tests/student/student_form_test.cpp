@@ -105,6 +105,37 @@ TEST_F(StudentFormTest, StartReadsTheStoredSettingsAndTheEmecCourseList) {
     EXPECT_EQ(form.courses.SGCursosEMEC.Cell(3, 1), "DIREITO");
 }
 
+// The e-MEC list read at start as every side file is: a spreadsheet's
+// Windows-1252 list reads, what is no course list is refused with a word.
+TEST_F(StudentFormTest, StartReadsAnyEncodingOfTheEmecListAndSaysWhyOneIsRefused) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* course;   // column 3 of row 1; empty: refused
+        const char* message;  // part of the notice
+    } cases[] = {
+        {"Windows-1252", "C\xF3" "digo,Grau,Modalidade,Curso\r\n1001,B,P,ADMINISTRA\xC7\xC3O\r\n", "ADMINISTRAÇÃO", ""},
+        {"titles only", "Código,Grau,Modalidade,Curso\r\n", "", "lista.csv não tem nenhum curso do e-MEC."},
+        {"no titles", "1001,B,P,DIREITO\r\n", "", "lista.csv não é uma lista de cursos do e-MEC"},
+        {"random bytes", std::string("\xD1\x8A\x01\x00\xFF\n", 6), "", "lista.csv não foi lido: não é um arquivo"},
+    };
+    for (const auto& c : cases) {
+        StudentForm started{ui, folders};
+        home.Write("cursos/lista.csv", c.bytes);
+        WriteSettings("[IES]\r\nCodigo=4321\r\nDir eMEC=" + home.File("cursos") + "\r\nArq eMEC=lista.csv\r\n");
+        ui.Clear();
+        started.FormShow();
+        const StringGrid& courses = started.courses.SGCursosEMEC;
+        if (*c.course) {
+            EXPECT_TRUE(ui.shown.empty()) << c.what << ": " << ui.LastText();
+            EXPECT_EQ(courses.CellText(3, 1), c.course) << c.what;
+        } else {
+            EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
+            EXPECT_LE(courses.RowCount(), 1) << c.what;
+        }
+    }
+}
+
 TEST_F(StudentFormTest, MissingLayoutsCloseTheWindowWithoutAskingToSave) {
     TempFolder emptyInstall;
     FixedFolders noLayouts{home.File("Documentos"), emptyInstall.Path(), home.File("local"), home.File("bin")};

@@ -1,5 +1,6 @@
 // The "Atualiza" tab: the field update of every record of a type, the group
 // update with its side rules and list handling, and the area-of-entry moves.
+#include <filesystem>
 #include <map>
 
 #include "common/file_io.h"
@@ -414,10 +415,28 @@ TEST_F(UpdateTest, ReadingAListFileAndClearingItsValues) {
     EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(Column(ColOutcome), (std::vector<std::string>{"", ""}));
 
-    ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+    // What is no list is refused with a word, and the list on show stays.
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const char* message;
+    } refused[] = {
+        {"a missing file", "", "sumiu.csv"},
+        {"titles only", "RA,Valor\r\n\r\n", "sumiu.csv não tem nenhum aluno"},
+        {"random bytes", std::string("\xC4\x02\x00\x91\r\n\x8E", 7), "sumiu.csv não foi lido: não é um arquivo"},
+    };
+    for (const auto& c : refused) {
+        std::filesystem::remove(home.File("Aluno/sumiu.csv"));
+        if (!c.bytes.empty()) home.Write("Aluno/sumiu.csv", c.bytes);
+        ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+        tab.Button14Click();
+        EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
+        EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"})) << c.what;
+    }
+    // A spreadsheet's Windows-1252 list reads as text.
+    ui.openFiles.push_back(home.Write("Aluno/latin1.csv", "RA,Valor\r\nA1,S\xC3O PAULO\r\n"));
     tab.Button14Click();
-    EXPECT_NE(ui.LastText().find("sumiu.csv"), std::string::npos);
-    EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"}));
+    EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"SÃO PAULO"}));
 }
 
 // ---------------------------------------------------------------- area-of-entry courses

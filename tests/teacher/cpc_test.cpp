@@ -75,6 +75,24 @@ TEST(CpcIndicators, CountsEachLinkAndWritesTheSortedLinesAndTheCpcComponents) {
                     }));
 }
 
+// A teacher file in a single-byte code page beside the UTF-8 staff export and
+// course list: each piece of a line read in its own encoding, names matched.
+TEST(CpcIndicators, ALatin1TeacherFileShowsAndFindsItsNames) {
+    StringGrid courses = Courses();
+    StringGrid staff = Staff();
+    staff.AppendRow({"3", "JOÃO", "3", "", "", "", "", "", "", "INFORMAÇÃO", "01/01/2010"});
+    const std::vector<std::string> memo = RunCpcIndicators(
+        courses, Table({Record("31", {{3, "JO\xC3O"}, {4, "333"}, {23, "5"}}), Record("32", {{2, "300"}})}), staff,
+        {.cpfAndName = false, .decimalSeparator = ','});
+    ASSERT_GE(memo.size(), 6u);
+    EXPECT_EQ(memo[4], "(300) ARTES\tSul");
+    EXPECT_EQ(memo[5], "         JOÃO\tMestrado\tINFORMAÇÃO");
+    const std::vector<std::string> cpfAndName = RunCpcIndicators(
+        courses, Table({Record("31", {{3, "JO\xC3O"}, {4, "333"}}), Record("32", {{2, "300"}})}), staff,
+        {.cpfAndName = true, .decimalSeparator = ','});
+    EXPECT_EQ(cpfAndName[4], "333         JOÃO");
+}
+
 TEST(CpcIndicators, CpfAndNameLinesWithoutCpcLinesOrDepartments) {
     StringGrid courses = Courses();
     const std::vector<std::string> memo =

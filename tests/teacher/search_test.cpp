@@ -130,6 +130,8 @@ TEST_F(BatchTest, CpfListCopiesOrRemovesWholeBlocksTheLastTeachersLinksIncluded)
          true, {" 22222222222xyz  - Ok", "99999999999", ""}, {4}, {1, 2, 3, 5, 6, 7, 8, 9}},
         {"without removal the same teacher is copied each time", {"111", "111"}, false,
          {"111 - Ok", "111 - Ok"}, {1, 2, 3, 1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"a CPF copied with dots and a dash, a name after it", {"222.222.222-22 JOAO"}, true,
+         {"222.222.222-22 JOAO - Ok"}, {4}, {1, 2, 3, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {
         Open(kTeachers);

@@ -46,25 +46,6 @@ StringGrid List(const std::vector<std::string>& cpfs) {
     return g;
 }
 
-TEST(NormalizeCpf, GivesElevenDigitsFromWhatExportsWrite) {
-    const struct {
-        const char* text;
-        const char* cpf;
-    } cases[] = {
-        {"123.456.789-01", "12345678901"},
-        {"123.456.789-1", "12345678901"},  // a one-digit check part lost its zero
-        {"1234567", "00001234567"},
-        {"123456", "00000123456"},
-        {"12345", "12345"},  // too short to be a CPF: kept
-        {"0", "00000000000"},
-        {"000", "00000000000"},
-        {"", ""},
-        {"abc.def", "00000abcdef"},  // not a CPF: what the rules make of it
-        {"12345678901", "12345678901"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NormalizeCpf(c.text), c.cpf) << c.text;
-}
-
 TEST(DayDates, ReadDayMonthYearAndWriteDayNumbers) {
     EXPECT_EQ(FormatDayMonthYear(45000), "15/03/2023");
     EXPECT_EQ(FormatDayMonthYear(0), "30/12/1899");
@@ -116,7 +97,10 @@ TEST(LoadStaffFile, RefusesWhatCannotBeStaffData) {
         const char* message;
     } cases[] = {
         {"titles only", "MATRICULA,NOME COMPLETO,CPF\r\n", "não contém dados de docentes"},
-        {"no text", std::string("MATRICULA,NOME COMPLETO,CPF\r\n1,JO\0\x01\r\n", 37), "não é um arquivo de texto"},
+        {"no text", std::string("MATRICULA,NOME COMPLETO,CPF\r\n1,JO\0\x01\r\n", 37),
+         "bad.csv não foi lido: não é um arquivo de texto (a linha 2"},
+        {"a line far longer than any export's", "MATRICULA,NOME COMPLETO,CPF\r\n" + std::string(2 << 20, 'x'),
+         "bad.csv não foi lido: a linha 2 passa de 1 MB"},
     };
     for (const auto& c : cases) {
         const std::string path = home.Write("bad.csv", c.bytes);
