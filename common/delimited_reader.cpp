@@ -439,7 +439,7 @@ bool DelimitedReader::Next(std::vector<std::string_view>& fields) {
                 if (!options_.keepEmptyLines && fields.size() == 1 && fields[0].empty()) continue;  // empty line
                 recordLine_ = line;
                 if (options_.refuseBinary) CheckText(fields);
-                if (options_.decodeSingleByte && encoding_ == TextEncoding::Bytes) DecodeSingleByte(fields);
+                if (options_.decodeSingleByte && !IsUtf16(encoding_)) DecodeSingleByte(fields);
                 return true;
             case Step::NeedMore:
                 // A record within the limit never has more than its bytes and a CR pending.

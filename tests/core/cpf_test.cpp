@@ -34,8 +34,10 @@ TEST(CpfListKey, TakesTheDigitsOfACpfWrittenWithDotsAndADashOnly) {
     } cases[] = {
         {"529.982.247-25", "52998224725"},
         {" 529.982.247-25\t", "52998224725"},
-        {"\xC2\xA0" "529.982.247-25", "52998224725"},  // a no-break space pasted from a web page
-        {"12.345.678-1", "01234567801"},                   // lost its leading zero and the check digit's
+        {"\xC2\xA0"
+         "529.982.247-25",
+         "52998224725"},                  // a no-break space pasted from a web page
+        {"12.345.678-1", "01234567801"},  // lost its leading zero and the check digit's
         {"52998224725", "52998224725"},
         {" 1234567 ", " 1234567 "},  // a plain number is its list's business
         {"ANA-MARIA", "ANA-MARIA"},
