@@ -626,6 +626,12 @@ std::vector<CsvRecord> ReadCsvRecords(const std::string& path, char delimiter) {
     return Collect(reader);
 }
 
+std::string ReadTextFile(const std::string& path) {
+    ReaderOptions options = SideFileOptions(kMaxListBytes);
+    options.keepEmptyLines = true;
+    return JoinLines(ReadTextLines(path, options), "\n");
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path, const ReaderOptions& options) {
     DelimitedReader reader(path, '\n', options);
     std::vector<std::string> lines;

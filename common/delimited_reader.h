@@ -183,6 +183,8 @@ std::vector<CsvRecord> ReadCsvRecords(const std::string& path, char delimiter);
 // empty lines left out unless the options keep them. Throws FileError.
 std::vector<std::string> ReadTextLines(const std::string& path,
                                        const ReaderOptions& options = SideFileOptions(kMaxListBytes));
+// A whole text file (a rules file) read as a list is, its lines joined by LF. Throws FileError.
+std::string ReadTextFile(const std::string& path);
 // The same rules over text in memory (already UTF-8).
 std::vector<CsvRecord> ParseCsvText(std::string_view text, char delimiter);
 
