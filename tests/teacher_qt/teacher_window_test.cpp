@@ -109,8 +109,9 @@ TEST_F(TeacherWindowTest, FileContentIsShownAsPlainTextInTheTeacherLabelAndItsHi
     EXPECT_FALSE(teacher->toolTip().contains("<img "));
     EXPECT_FALSE(teacher->toolTip().contains("<b "));
     for (auto* label : window.findChildren<QLabel*>()) {
-        if (label->text().contains("BRUNO"))
+        if (label->text().contains("BRUNO")) {
             EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
     }
 }
 
