@@ -27,7 +27,8 @@ const char* const kVacanciesHelp =
     "      de uma planilha, com os títulos na primeira linha. --ofertas, --substituicoes e\n"
     "      --regras trocam as tabelas instaladas; --total grava a tabela TOTAL (CSV, títulos\n"
     "      primeiro). As mensagens da contagem saem na saída padrão. Um turno desconhecido na\n"
-    "      tabela TOTAL (\"Curso não encontrado: \") termina com código 1 sem gravar nada.\n";
+    "      tabela TOTAL (\"Curso não encontrado: \") termina com código 1 sem gravar nada.\n"
+    "      Em caso de erro, nem SAÍDA nem TOTAL são gravados e o código de saída é 1.\n";
 
 namespace {
 
@@ -101,6 +102,7 @@ int Vacancies(Arguments args) {
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
     const std::string& input = files[0];
     const std::string& output = files[1];
+    CheckFiles({input, offers, substitutions, rules, sisu, vestibular, remaining, duration}, {output, totalPath});
 
     // The course file is read first: a wrong one stops the command before any tally.
     StringGrid table = OpenTable(ExistingFile(input), "20");
@@ -125,8 +127,11 @@ int Vacancies(Arguments args) {
         ui.ShowMessage("Curso não encontrado: " + update.unknownShiftCode);
         return 1;
     }
-    WriteMigrationFile(output, table, CourseWriteRules(fields21), code);
-    if (!totalPath.empty()) SaveGridAsCsv(form.SGTotal, totalPath);
+    OutputFiles outputs;
+    if (!totalPath.empty()) WriteGridAsCsv(outputs.Open(totalPath), form.SGTotal);
+    AtomicFileWriter& courses = outputs.Open(output);
+    WriteMigrationText(table, CourseWriteRules(fields21), code, [&](std::string_view line) { courses.Write(line); });
+    outputs.Commit();
     return 0;
 }
 
