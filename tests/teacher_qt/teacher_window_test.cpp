@@ -58,8 +58,8 @@ TEST_F(TeacherWindowTest, BuildsWithItsTabsButtonsAndCaption) {
     EXPECT_EQ(window.windowTitle(), "Quiralto: Módulo Docente - IES 1234");
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
-    EXPECT_EQ(tabs,
-              (QStringList{"Detalhes", "Busca", "Busca Est.", "Exercício", "Atualização", "Cursos/Lista", "Dados"}));
+    EXPECT_EQ(tabs, (QStringList{"Detalhes", "Busca", "Busca Est.", "Exercício", "Atualização", "Cursos/Lista", "Dados",
+                                 "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
     EXPECT_EQ(Captions(window, {"BtLerCursos", "BtSalvarCurso", "BtLimpar", "BtDadosDocente", "BtAssociar", "Button6",
                                 "Button8"}),
