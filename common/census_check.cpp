@@ -11,6 +11,7 @@
 
 #include "common/day_dates.h"
 #include "common/delimited_reader.h"
+#include "common/emec_course_list.h"
 #include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/layout_table.h"
@@ -885,7 +886,7 @@ std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
 
 std::vector<std::string> ReadEmecCodes(const std::string& path) {
     StringGrid courses;
-    LoadCsvIntoGrid(courses, path, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, path);
     return EmecCodesOf(courses);
 }
 

@@ -182,7 +182,6 @@ void DetailView::sgAlunoAtualEdited(int col, int row, const std::string& typed) 
     const std::string text = IsSeparatedNumber(Trim(typed)) ? RemoveAll(typed, '.') : typed;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
-    frame_.MigrationSaved = false;
     frame_.RefreshSummary();
 }
 

@@ -134,7 +134,8 @@ void CleanPastedKeys(StringGrid& list) {
     const int first = list.FixedRows();
     if (list.RowCount() <= first) return;
     if (Contains(list.Cell(ColKey, first), "[")) {
-        for (int r = first; r < list.RowCount(); ++r) list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
+        for (int r = first; r < list.RowCount(); ++r)
+            list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
     }
     list.SortRows(first, [&list](int a, int b) { return Trim(list.Cell(ColKey, a)) < Trim(list.Cell(ColKey, b)); });
     std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);
@@ -186,7 +187,6 @@ void UpdateTab::BtAtualizarClick() {
                 if (graduating) MarkGraduated(record);
                 record.Commit();
                 ++count;
-                frame_.MigrationSaved = false;
             }
             if (workloadField && IntOr(table.Cell(57, r)) >= IntOr(table.Cell(56, r)))
                 workload.append(table.Cell(2, r)).append("\r");
@@ -303,14 +303,12 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             }
             list.SetCell(ColOutcome, r, kUpdated);
             LB3.Set("Casos Atualizados: " + std::to_string(++updated));
-            frame_.FoundMemoSaved = false;
             RowEdit record(table, target);
             record.Set(field, value);
             if (kind == RecordKind::Course) ApplyCourseSideRules(record, field, value);
             record.Commit();
             lookup_.CurrentStudentRow = student;
             lookup_.CopyStudentBlock(frame_.FoundMemo);
-            frame_.MigrationSaved = false;
         }
     }
     if (updated > 0) frame_.UpdateCounts();
@@ -347,12 +345,22 @@ void UpdateTab::BtFromClipboardClick() {
 void UpdateTab::Button14Click() {
     const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.ModuleFolder, ""});
     if (!path) return;
+    StringGrid loaded;
     try {
-        LoadCsvIntoGrid(SGCorrigir, *path, ',', /*titleRow=*/true);
+        LoadCsvIntoGrid(loaded, *path, ',', /*titleRow=*/true);
     } catch (const FileError& e) {
         frame_.ui.ShowMessage(e.what());
         return;
     }
+    // A list without students would only take the place of the one on show.
+    if (loaded.RowCount() <= loaded.FixedRows()) {
+        frame_.ui.ShowMessage("O arquivo " + *path +
+                              " não tem nenhum aluno: a primeira linha traz os títulos e "
+                              "cada linha seguinte, um aluno.");
+        return;
+    }
+    loaded.SetColWidthsLike(SGCorrigir);
+    SGCorrigir.SwapContents(loaded);
     // The outcome goes into the third column whatever the file held.
     if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
     if (SGCorrigir.Cell(ColOutcome, 0).empty()) SGCorrigir.SetCell(ColOutcome, 0, "Resultado");
@@ -405,7 +413,6 @@ void UpdateTab::BtABIClick(const AreaEntry& entry) {
         moved.append(table.Cell(2, r)).append("\r\n");
     }
     if (moved.empty()) return;
-    frame_.MigrationSaved = false;
     frame_.ui.ShowMessage(moved);
     frame_.ui.SetClipboardText(moved);
     // The students changed course: the counts follow.
@@ -428,7 +435,6 @@ void UpdateTab::Button17Click() {
         changed = record.Commit() || changed;
     }
     if (!changed) return;
-    frame_.MigrationSaved = false;
     frame_.RefreshSummary();
 }
 

@@ -15,10 +15,6 @@ constexpr std::string_view kNeedStaffData = "É necessário carregar os dados do
 
 DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_(staff) {}
 
-void DataTab::Changed(int records) {
-    if (records > 0) frame_.MigrationSaved = false;
-}
-
 void DataTab::BtCorRacaClick() {
     const std::vector<std::string> lines = UndeclaredRaceLines(frame_.Table);
     MmDados.SetLines(lines);
@@ -36,13 +32,12 @@ void DataTab::BtAtualizaCorRacaClick() {
         BusyCursor busy(frame_.ui);
         count = FillRaceFromStaff(frame_.Table, staff_.SG2);
     }
-    Changed(count);
     frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
 }
 
-void DataTab::Button3Click() { Changed(MarkInExercise(frame_.Table)); }
+void DataTab::Button3Click() { MarkInExercise(frame_.Table); }
 
-void DataTab::Button4Click() { Changed(FillMonocularField(frame_.Table)); }
+void DataTab::Button4Click() { FillMonocularField(frame_.Table); }
 
 void DataTab::Button6Click() {
     for (const ListedTeacher& teacher : TeachingWithoutLink(frame_.Table)) MmDados.Append(teacher.cpf);

@@ -134,7 +134,7 @@ QWidget* TeacherWindow::BuildRightSide() {
     teacher->setFont(bold);
     Bind().Label(f.LbDocente, teacher);
     // A long name is cut at the side's edge; the hint shows it whole.
-    f.LbDocente.Subscribe([&f, teacher] { teacher->setToolTip(qt::ToQString(f.LbDocente.Get())); });
+    f.LbDocente.Subscribe([&f, teacher] { teacher->setToolTip(qt::PlainMarkup(f.LbDocente.Get())); });
     layout->addWidget(teacher);
 
     tabs_ = new QTabWidget(side);  // PageControl1

@@ -305,7 +305,7 @@ TEST_F(DetailViewTest, OnlyATypedNumberLosesItsDotsAndAnEditNotMadeChangesNothin
         if (c.typed) detail.sgAlunoAtualEdited(c.field, 1, c.typed);
         detail.sgAlunoAtualEditingDone(c.field, 1);
         EXPECT_EQ(table.Cell(c.field, 1), c.cell) << c.name;
-        EXPECT_EQ(form.MigrationSaved, before == c.cell) << c.name;
+        EXPECT_EQ(form.MigrationSaved(), before == c.cell) << c.name;
         EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 2    -    Nr Alunos: 1") << c.name;
     }
 }

@@ -1,5 +1,6 @@
 // The "Atualiza" tab: the field update of every record of a type, the group
 // update with its side rules and list handling, and the area-of-entry moves.
+#include <filesystem>
 #include <map>
 
 #include "common/file_io.h"
@@ -107,7 +108,7 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         for (const auto& [where, text] : c.cells)
             EXPECT_EQ(table.Cell(where.first, where.second), text)
                 << c.field << " field " << where.first << " row " << where.second;
-        EXPECT_FALSE(form.MigrationSaved) << c.field;
+        EXPECT_FALSE(form.MigrationSaved()) << c.field;
         ASSERT_GE(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[1].text, "Concluído. Número de atualizações: " + std::to_string(c.count)) << c.field;
         EXPECT_EQ(ui.shown[1].caption, "Aviso");
@@ -139,7 +140,7 @@ TEST_F(UpdateTest, FieldUpdateWithABadFieldOrWithoutYesChangesNothing) {
                                                         "Verifique se o arquivo foi corretamente carregado!",
                                                         "Concluído. Número de atualizações: 0"}))
             << field;
-        EXPECT_TRUE(form.MigrationSaved);
+        EXPECT_TRUE(form.MigrationSaved());
     }
     tab.EdCampo.Set("7");
     for (Answer answer : {Answer::No, Answer::None}) {
@@ -255,8 +256,8 @@ TEST_F(UpdateTest, GroupUpdateMarksEachListRowAndReportsWhatItDid) {
     EXPECT_EQ(form.search.MmExtracao.Lines(),
               (std::vector<std::string>{"40|1234", form.RecordLine(1), form.RecordLine(2), form.RecordLine(3),
                                         form.RecordLine(4), form.RecordLine(5)}));
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
     EXPECT_EQ(table.Row(), 6);  // the last student located
     EXPECT_EQ(form.summary.MmSituacao.Lines()[2], "4 – Desvinculado do curso: 1");
@@ -270,8 +271,8 @@ TEST_F(UpdateTest, NothingUpdatedSaysSoAndLeavesTheFlags) {
     UpdateCourseField(1);
     EXPECT_EQ(ui.LastText(), "Nenhum registro foi corrigido! Certifique o arquivo de migração carregado!");
     EXPECT_EQ(Column(ColOutcome), std::vector<std::string>{"Sem Alteração"});
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), 0);
 }
 
@@ -453,10 +454,28 @@ TEST_F(UpdateTest, ReadingAListFileAndClearingItsValues) {
     EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(Column(ColOutcome), (std::vector<std::string>{"", ""}));
 
-    ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+    // What is no list is refused with a word, and the list on show stays.
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const char* message;
+    } refused[] = {
+        {"a missing file", "", "sumiu.csv"},
+        {"titles only", "RA,Valor\r\n\r\n", "sumiu.csv não tem nenhum aluno"},
+        {"random bytes", std::string("\xC4\x02\x00\x91\r\n\x8E", 7), "sumiu.csv não foi lido: não é um arquivo"},
+    };
+    for (const auto& c : refused) {
+        std::filesystem::remove(home.File("Aluno/sumiu.csv"));
+        if (!c.bytes.empty()) home.Write("Aluno/sumiu.csv", c.bytes);
+        ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+        tab.Button14Click();
+        EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
+        EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"})) << c.what;
+    }
+    // A spreadsheet's Windows-1252 list reads as text.
+    ui.openFiles.push_back(home.Write("Aluno/latin1.csv", "RA,Valor\r\nA1,S\xC3O PAULO\r\n"));
     tab.Button14Click();
-    EXPECT_NE(ui.LastText().find("sumiu.csv"), std::string::npos);
-    EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"}));
+    EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"SÃO PAULO"}));
 }
 
 // ---------------------------------------------------------------- area-of-entry courses
@@ -510,20 +529,20 @@ TEST_F(UpdateTest, AreaOfEntryEntrantsBelowTheWorkloadMoveToTheSpecificCourse) {
     EXPECT_EQ(Cells(4, {4, 10, 11}), (Fields{{4, "3001"}, {10, ""}, {11, ""}}));
     for (int row : {6, 8, 10, 12}) EXPECT_EQ(Cells(row, {10, 11}), (Fields{{10, "1"}, {11, "1"}})) << row;
     EXPECT_EQ(table.Cell(4, 6), "2001");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     // Nothing left to move: nothing shown, nothing marked.
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     ui.Clear();
     tab.BtABIClick(entry);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 
     // "Corrigir ABIs": the licentiate fields of every target course's students.
     tab.Button17Click();
     for (int row : {2, 4, 14}) EXPECT_EQ(Cells(row, {10, 11}), (Fields{{10, ""}, {11, ""}})) << row;
     EXPECT_EQ(Cells(6, {10, 11}), (Fields{{10, "1"}, {11, "1"}}));
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 }  // namespace
