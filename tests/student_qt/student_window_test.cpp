@@ -355,7 +355,7 @@ TEST_F(StudentWindowTest, AnEditorLeftWithoutTypingChangesNothing) {
         QApplication::processEvents();
         EXPECT_EQ(Text(grid->model(), 2, 2), "MARIA D. GLÓRIA") << key;
         EXPECT_FALSE(undo->isEnabled()) << key;
-        EXPECT_TRUE(window.Form().MigrationSaved) << key;
+        EXPECT_TRUE(window.Form().MigrationSaved()) << key;
     }
 }
 
