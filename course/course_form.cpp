@@ -74,7 +74,7 @@ void CourseForm::sgCursoTitleClick(int col) {
 void CourseForm::BtApVagasClick() {
     const VacancyUpdate update = ApplyVacancyTotals(sgCurso, FormVagas.SGTotal);
     if (update.stopped) {
-        ui.CenteredMessage("Curso não encontrado: " + update.unknownShiftCode, kAviso, Buttons::Ok);
+        ui.CenteredMessage(StoppedMessage(update), kAviso, Buttons::Ok);
         return;
     }
     // The figures are in the table only: closing or opening another file asks to save them.

@@ -106,6 +106,9 @@ TEST_F(CliVacancies, TalliesTheReportsAndWritesTheTotalsIntoTheCourseFile) {
 TEST_F(CliVacancies, FailuresWriteNothing) {
     dir.Write("alunos.txt", "40|777\r\n41|1|ANA\r\n42|1|A1\r\n");
     dir.Write("turnos.csv", "CD_eMEC,NM_CURSO,TURNO,NM_CAMPUS\n1001,Administração,Diurno,Centro\n");
+    dir.Write("sisu-texto.txt",
+              "CódigoCurso\tCurso\tTurno\tGrau\tVagas\tInscritos\n"
+              "1001\tAdministração\tMatutino\tBacharelado\tquarenta\t400\n");
     const struct {
         const char* what;
         std::string args;
@@ -120,6 +123,9 @@ TEST_F(CliVacancies, FailuresWriteNothing) {
                                                  dir.File("in.txt"),
          "\nCurso não encontrado: 1001\n", ""},
         {"no institution code", dir.File("in.txt"), "", "--ies"},
+        {"a count that is no number",
+         "--ies 777" + tables + " --sisu " + dir.File("sisu-texto.txt") + " " + dir.File("in.txt"),
+         "nada foi gravado nos cursos):\n1001 Matutino TV: \"quarenta\"\n", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunCli(c.args + " " + dir.File("out.txt") + " --total " + dir.File("total.csv"), dir), 1) << c.what;
