@@ -25,6 +25,8 @@ public:
     bool TakeFlag(const std::string& name);
     // What is left: the operands. Fails on an unknown option.
     std::vector<std::string> Operands(std::size_t count);
+    // Between `least` and `most` operands.
+    std::vector<std::string> Operands(std::size_t least, std::size_t most);
 
 private:
     std::vector<std::string> args_;
@@ -37,6 +39,8 @@ private:
 // stray quotes were read is said on stderr.
 StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest = nullptr,
                      std::string* institution = nullptr);
+// The error of a file whose first record is not the module's header.
+CliError NotOfModule(const std::string& path, std::string_view first, std::string_view headerType);
 // The RecordTable Pelmora holds after opening the student file at `path`:
 // a file of the previous layout adjusted.
 StringGrid OpenStudentTable(const std::string& path, bool federal);
@@ -66,5 +70,7 @@ int LabCount(Arguments args);
 extern const char* const kLabCountHelp;
 int Vacancies(Arguments args);
 extern const char* const kVacanciesHelp;
+int Check(Arguments args);
+extern const char* const kCheckHelp;
 
 }  // namespace quiralto::cli

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <iostream>
@@ -37,6 +38,10 @@ std::vector<std::string> Arguments::Operands(std::size_t count) {
     return args_;
 }
 
+std::vector<std::string> Arguments::Operands(std::size_t least, std::size_t most) {
+    return Operands(std::clamp(args_.size(), least, most));
+}
+
 }  // namespace quiralto::cli
 
 namespace {
@@ -60,6 +65,7 @@ const std::map<std::string, Command>& Commands() {
         {"group-update", {GroupUpdate, kGroupUpdateHelp}},
         {"lab-count", {LabCount, kLabCountHelp}},
         {"vagas", {Vacancies, kVacanciesHelp}},
+        {"check", {Check, kCheckHelp}},
     };
     return commands;
 }

@@ -12,20 +12,22 @@
 
 namespace quiralto::cli {
 
+CliError NotOfModule(const std::string& path, std::string_view first, std::string_view headerType) {
+    const bool typeLike = !first.empty() && first.size() <= 8 &&
+                          std::all_of(first.begin(), first.end(), [](char c) { return c > ' ' && c < 127; });
+    return CliError{"o arquivo " + path + " não é deste módulo: a primeira linha deve ser o registro " +
+                    std::string(headerType) + " (cabeçalho), mas " +
+                    (first.empty() ? std::string("é um registro sem tipo")
+                     : typeLike    ? "é do tipo \"" + std::string(first) + "\""
+                                   : std::string("não é um registro de arquivo de migração"))};
+}
+
 StringGrid OpenTable(const std::string& path, std::string_view headerType, int* widest, std::string* institution) {
     MigrationRead read = ReadMigrationFile(path);
     if (read.rows.RowCount() == 0) throw CliError{"o arquivo " + path + " está vazio"};
     // A script fed the wrong file must not get a "converted" one back.
     const std::string_view first = read.rows.Cell(1, 0);
-    if (first != headerType) {
-        const bool typeLike = !first.empty() && first.size() <= 8 &&
-                              std::all_of(first.begin(), first.end(), [](char c) { return c > ' ' && c < 127; });
-        throw CliError{"o arquivo " + path + " não é deste módulo: a primeira linha deve ser o registro " +
-                       std::string(headerType) + " (cabeçalho), mas " +
-                       (first.empty()  ? std::string("é um registro sem tipo")
-                        : typeLike     ? "é do tipo \"" + std::string(first) + "\""
-                                       : std::string("não é um registro de arquivo de migração"))};
-    }
+    if (first != headerType) throw NotOfModule(path, first, headerType);
     if (!read.notice.empty()) std::cerr << "quiralto-cli: aviso: " << read.notice << "\n";
     if (widest) *widest = read.widestRecord;
     if (institution) *institution = read.rows.CellText(2, 0);

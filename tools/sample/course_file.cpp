@@ -38,10 +38,11 @@ void setShiftBlock(Record& record, Random& random, const Course& course, int fir
     record.setNumber(first + 7, static_cast<std::uint64_t>(special * random.between(0, 3)));
 }
 
-void writeCourse(OutputFile& out, Record& record, Random& random, const Course& course) {
+void writeCourse(OutputFile& out, Record& record, Random& random, const Course& course,
+                 std::string_view faultySituation = {}) {
     record.start("21", courseFields);
     record.set(2, course.code);
-    record.set(4, situationCode(course, random));
+    record.set(4, faultySituation.empty() ? situationCode(course, random) : faultySituation);
     if (!course.extinct) {
         const int offered = std::popcount(course.shifts);
         for (int shift = 0; shift < 4; ++shift) {
@@ -60,7 +61,12 @@ void writeCourseFile(OutputFile& out, const Institution& institution) {
     Random random(institution.options.seed, Stream::CourseRecords);
     Record record;
     out.writeLine("20|" + institution.options.institution);
-    for (const auto& course : institution.courses) writeCourse(out, record, random, course);
+    // --faults: the first course twice, the second with a situation out of the table.
+    const bool faults = institution.options.faults;
+    for (std::size_t i = 0; i < institution.courses.size(); ++i) {
+        writeCourse(out, record, random, institution.courses[i], faults && i == 1 ? "5" : "");
+        if (faults && i == 0) record.writeTo(out);
+    }
 }
 
 }  // namespace quiralto::sample

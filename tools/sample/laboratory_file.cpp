@@ -79,6 +79,16 @@ public:
         for (std::size_t i = 0; i < options_.count; ++i) {
             writeLaboratory();
             writeLinks();
+            // --faults: the first laboratory without a name, with internet access "2" and a course twice.
+            if (options_.faults && i == 0) {
+                record_.start("11", laboratoryFields);
+                record_.set(9, "2");
+                record_.writeTo(out_);
+                record_.start("12", linkFields);
+                record_.set(2, courses_.pick(random_).code);
+                record_.writeTo(out_);
+                record_.writeTo(out_);
+            }
         }
     }
 

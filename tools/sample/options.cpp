@@ -88,9 +88,11 @@ public:
                 options.twoLinksPercent = parseNumber<unsigned>(name, value(name), 0, 100);
             } else if (name == "--links") {
                 options.linksPerTeacher = parseNumber<unsigned>(name, value(name), 1, 20);
+            } else if (name == "--faults") {
+                if (inlineValue_) throw SampleError("a opção --faults não leva valor");
+                options.faults = true;
             } else if (name == "--legacy") {
-                if (inlineValue_)
-                    throw SampleError("a opção --legacy não leva valor");
+                if (inlineValue_) throw SampleError("a opção --legacy não leva valor");
                 options.legacyLayout = true;
             } else {
                 throw SampleError("opção desconhecida: " + std::string(name));
@@ -117,6 +119,8 @@ private:
                               " (use aluno, docente, curso, laboratorio ou emec)");
         options.kind = kind_->kind;
         options.output = std::filesystem::path(std::string(positional[1]));
+        if (options.kind == Kind::EmecList && options.faults)
+            throw SampleError("a opção --faults não vale para o tipo emec");
         if (options.kind == Kind::EmecList && options.emecList)
             throw SampleError("a opção --emec não vale para o tipo emec");
         if (options.kind != Kind::Teacher && (options.linksPerTeacher != 0 || options.legacyLayout))
@@ -170,6 +174,9 @@ Opções
   --legacy          docentes: leiaute do ano anterior, registros 31 de 37
                     campos, sem o campo 15 (visão monocular); o Tirvesk o
                     converte ao abrir
+  --faults          planta nos primeiros registros um erro de cada tipo que
+                    o "Verificar" dos programas encontra (CPF inválido, data
+                    31/02, curso fora da lista do e-MEC, CPF repetido, ...)
 )";
 }
 

@@ -25,6 +25,7 @@ struct Options {
     unsigned twoLinksPercent = 5;
     unsigned linksPerTeacher = 0;  // 0: one to four, most teachers one or two
     bool legacyLayout = false;     // teachers: the previous layout, 37 fields without field 15
+    bool faults = false;           // one planted fault of every kind the check of the programs finds
     std::filesystem::path output;
 };
 

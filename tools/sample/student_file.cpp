@@ -26,6 +26,30 @@ struct Enrolment {
     int entrySemester = 1;
 };
 
+// --faults: the student of each index from the first on gets one fault of a
+// kind the check of the programs finds, in this order; the stray record 42
+// comes before the first student.
+enum class Fault {
+    None,
+    WrongCpfDigit,
+    February31,
+    CourseNotInList,
+    GraduateWithoutSemester,
+    FundingWithoutKind,
+    RepeatedCpf,  // the CPF of the student before
+    TooYoung,
+    EntryMonth13,
+    CompletedOverTotal,
+    RaceOutOfTable,
+    NoName,
+    StateOfOneDigit,
+    ForeignerWithoutDocument,
+    SameCourseTwice,
+    FieldMissing,
+    EmptyLineAfter,
+    Count
+};
+
 struct Student {
     Enrolment first;
     std::optional<Enrolment> second;  // the new course after an internal transfer
@@ -49,17 +73,72 @@ public:
 
     void write() {
         out_.writeLine("40|" + options_.institution);
+        if (options_.faults && options_.count > 0) {
+            // A record 42 without the record 41 of its student.
+            const Student stray = planStudent();
+            writeLink(options_.count, stray.first);
+        }
         for (std::size_t i = 0; i < options_.count; ++i) writeStudent(i);
     }
 
 private:
     int year() const { return options_.censusYear; }
 
+    Fault faultOf(std::size_t index) const {
+        if (!options_.faults || index + 1 >= static_cast<std::size_t>(Fault::Count)) return Fault::None;
+        return static_cast<Fault>(index + 1);
+    }
+
     void writeStudent(std::size_t index) {
+        fault_ = faultOf(index);
         const Student student = planStudent();
         writePersonalRecord(index, student);
         writeLink(index, student.first);
+        if (fault_ == Fault::SameCourseTwice) record_.writeTo(out_);
+        fault_ = Fault::None;
         if (student.second) writeLink(index, *student.second);
+        if (faultOf(index) == Fault::EmptyLineAfter) out_.writeLine("");
+    }
+
+    void plantInPerson(std::size_t index) {
+        switch (fault_) {
+            case Fault::WrongCpfDigit: {
+                const std::uint64_t cpf = cpfs_.forPerson(index);
+                record_.setNumber(4, cpf - cpf % 10 + (cpf % 10 + 1) % 10, 11);
+                break;
+            }
+            case Fault::February31: record_.set(6, "31022000"); break;
+            case Fault::RepeatedCpf: record_.setNumber(4, cpfs_.forPerson(index - 1), 11); break;
+            case Fault::TooYoung: record_.setNumber(6, 1'010'000 + static_cast<std::uint64_t>(year() - 5), 8); break;
+            case Fault::RaceOutOfTable: record_.set(7, "9"); break;
+            case Fault::NoName: record_.set(3, ""); break;
+            case Fault::StateOfOneDigit: record_.set(9, "3"); break;
+            case Fault::ForeignerWithoutDocument:
+                record_.set(8, "3");
+                record_.setRange(4, 5, "");
+                break;
+            case Fault::FieldMissing: record_.shrink(studentFields - 1); break;
+            default: break;
+        }
+    }
+
+    void plantInLink(const Enrolment& enrolment) {
+        switch (fault_) {
+            case Fault::CourseNotInList: record_.set(4, "9999999999"); break;
+            case Fault::GraduateWithoutSemester:
+                record_.set(7, "6");
+                record_.set(9, "");
+                break;
+            case Fault::FundingWithoutKind:
+                record_.set(28, "1");
+                record_.setRange(29, 39, "0");
+                break;
+            case Fault::EntryMonth13: record_.setNumber(13, 130'000 + static_cast<std::uint64_t>(year() - 1), 6); break;
+            case Fault::CompletedOverTotal:
+                record_.setNumber(57, static_cast<std::uint64_t>(enrolment.course->workloadHours + 15));
+                break;
+            default: break;
+        }
     }
 
     Student planStudent() {
@@ -104,6 +183,7 @@ private:
         if (!(student.newcomer && random_.percent(40))) record_.setNumber(2, inepNumbers_.at(index), 12);
         fillPerson(record_, random_, places_, year(), studentAge(random_), cpfs_.forPerson(index), studentBirthFields);
         record_.set(23, choose<std::string_view>(random_, {{"1", 60}, {"0", 35}, {"2", 5}}));
+        plantInPerson(index);
         record_.writeTo(out_);
     }
 
@@ -127,6 +207,7 @@ private:
         record_.setNumber(56, static_cast<std::uint64_t>(course.workloadHours));
         record_.setNumber(57, static_cast<std::uint64_t>(completedHours(enrolment)));
         setReservedSeats();
+        plantInLink(enrolment);
         record_.writeTo(out_);
     }
 
@@ -223,6 +304,7 @@ private:
     CpfSource cpfs_;
     std::vector<std::string> distancePoles_;
     Record record_;
+    Fault fault_ = Fault::None;
 };
 
 }  // namespace

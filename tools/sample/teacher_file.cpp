@@ -33,6 +33,7 @@ public:
         for (std::size_t i = 0; i < options_.count; ++i) {
             writeTeacher(i);
             writeLinks();
+            if (options_.faults && i == 3) record_.writeTo(out_);  // the last course again
         }
     }
 
@@ -56,8 +57,24 @@ private:
         if (visiting) record_.set(29, choose<std::string_view>(random_, {{"1", 50}, {"2", 50}}));
         record_.set(30, "0");
         setActivities(inExercise, schooling == "6");
+        if (options_.faults) plantFault(index);
         if (options_.legacyLayout) dropField(legacyMissingField);
         record_.writeTo(out_);
+    }
+
+    // --faults: the first teachers get a CPF with a wrong check digit, a
+    // schooling out of the table, a birth date 30/02 and a course twice.
+    void plantFault(std::size_t index) {
+        switch (index) {
+            case 0: {
+                const std::uint64_t cpf = cpfs_.forPerson(index);
+                record_.setNumber(4, cpf - cpf % 10 + (cpf % 10 + 1) % 10, 11);
+                break;
+            }
+            case 1: record_.set(23, "2"); break;
+            case 2: record_.set(6, "30021980"); break;
+            default: break;
+        }
     }
 
     // Fields 31 to 38: teaching on-site and at a distance, graduate
