@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "course/qt/detail_page.h"
 #include "course/qt/names_page.h"
@@ -40,6 +41,10 @@ CourseWindow::CourseWindow(UiPort* ui, const PlatformFolders* folders, QWidget* 
                           room.y() + std::max(0, (room.height() - kDesignedHeight) / 2)};
     }
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(this, Ui(), Folders(),
+                    {"Vandrel", "vandrel.md",
+                     "Cursos do Censo da Educação Superior: o arquivo de migração de cursos (registros 20 e 21).",
+                     qt::TabSection(tabs_)});
 }
 
 // ---------------------------------------------------------------- the RecordTable side
@@ -118,6 +123,10 @@ QWidget* CourseWindow::BuildRightSide() {
 void CourseWindow::ShowVacancyWindow() {
     // Its tables live in the form: a window made for each showing finds them as they were left.
     VacancyWindow window(form_.FormVagas, DesktopDialogs() ? nullptr : &Ui(), this);
+    qt::AddHelpKey(&window, Ui(), Folders(), "vandrel.md", [tabs = window.Tabs()] {
+        QString caption = tabs->tabText(tabs->currentIndex());
+        return "Vagas & Inscritos: " + caption.remove('&').trimmed();
+    });
     window.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "laboratory/qt/associate_page.h"
 #include "laboratory/qt/course_link_page.h"
@@ -29,6 +30,11 @@ LaboratoryWindow::LaboratoryWindow(UiPort* ui, const PlatformFolders* folders, Q
     Bind().WindowTitle(form_.Caption, this);
     PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(
+        this, Ui(), Folders(),
+        {"Osmirane", "osmirane.md",
+         "Laboratórios do Censo da Educação Superior: o arquivo de migração de laboratórios (registros 10, 11 e 12).",
+         qt::TabSection(PageControl1_)});
 }
 
 QWidget* LaboratoryWindow::BuildLeftSide() {

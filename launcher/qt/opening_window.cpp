@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 
 // The pictures are compiled into a static library; the linker keeps them only when asked to.
@@ -17,8 +18,8 @@ namespace quiralto::launcher {
 
 namespace {
 
-constexpr std::array<const char*, kModuleCount> kPictures{
-    ":/launcher/aluno.png", ":/launcher/curso.png", ":/launcher/docente.png", ":/launcher/laboratorio.png"};
+constexpr std::array<const char*, kModuleCount> kPictures{":/launcher/aluno.png", ":/launcher/curso.png",
+                                                          ":/launcher/docente.png", ":/launcher/laboratorio.png"};
 constexpr std::array<const char*, kModuleCount> kButtonNames{"BtAluno", "BtCurso", "BtDocente", "BtLab"};
 constexpr std::array<void (OpeningForm::*)(), kModuleCount> kHandlers{
     &OpeningForm::BtAlunoClick, &OpeningForm::BtCursoClick, &OpeningForm::BtDocenteClick, &OpeningForm::BtLabClick};
@@ -47,6 +48,7 @@ OpeningWindow::OpeningWindow(WebAddresses web, UiPort* ui, const PlatformFolders
 
     editor_ = new EmecEditorWindow(form_.Shared, form_.Campi, DesktopDialogs() ? nullptr : &Ui(), this);
     form_.ShowEmecEditor = [this] { editor_->exec(); };
+    qt::AddHelpKey(editor_, Ui(), Folders(), "quiralto.md", [] { return QString("Janela Cursos e-MEC"); });
     AttachForm({.show = [this] { form_.FormShow(); },
                 .close =
                     [this] {
@@ -104,9 +106,8 @@ void OpeningWindow::BuildMenu() {
     connect(start->addAction("Cursos e-MEC"), &QAction::triggered, this,
             [this] { Run().Run([this] { form_.MenuCursoEmecClick(); }); });
     connect(start->addAction("Fechar"), &QAction::triggered, this, &QWidget::close);
-    QMenu* help = menuBar()->addMenu("Ajuda");
-    QAction* about = help->addAction("Sobre");
-    connect(about, &QAction::triggered, this, [this] { Run().Run([this] { form_.MenuSobreClick(); }); });
+    qt::AddHelpMenu(this, Ui(), Folders(), {"Quiralto", "quiralto.md", {}, {}},
+                    [this] { Run().Run([this] { form_.MenuSobreClick(); }); });
 }
 
 bool OpeningWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "student/qt/batch_search_page.h"
@@ -43,6 +44,10 @@ StudentWindow::StudentWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     PairSplitter2_ = SplitWindow({kDesignedWidth, kDesignedHeight}, kTableSideWidth, BuildLeftSide(), BuildRightSide());
     BuildMenu();
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(this, Ui(), Folders(),
+                    {"Pelmora", "pelmora.md",
+                     "Alunos do Censo da Educação Superior: o arquivo de migração de alunos (registros 40, 41 e 42).",
+                     qt::TabSection(tabs_)});
 }
 
 // ---------------------------------------------------------------- the RecordTable side

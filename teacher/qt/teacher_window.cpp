@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
 #include "teacher/qt/batch_search_page.h"
@@ -41,7 +42,13 @@ TeacherWindow::TeacherWindow(UiPort* ui, const PlatformFolders* folders, QWidget
     // The INEP window is made once and keeps its tables between showings.
     inep_ = new InepWindow(DesktopDialogs() ? nullptr : &Ui(), form_, this);
     form_.staff.ShowInepWindow = [this] { inep_->exec(); };
+    qt::AddHelpKey(inep_, Ui(), Folders(), "tirvesk.md", [] { return QString("Janela INEP"); });
     AttachForm(qt::FrameWindowForm(form_));
+    qt::AddHelpMenu(
+        this, Ui(), Folders(),
+        {"Tirvesk", "tirvesk.md",
+         "Docentes do Censo da Educação Superior: o arquivo de migração de docentes (registros 30, 31 e 32).",
+         qt::TabSection(tabs_)});
 }
 
 TeacherWindow::~TeacherWindow() {

@@ -1,12 +1,12 @@
 #include "launcher/qt/opening_window.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
-#include <gtest/gtest.h>
 
 #include "tests/support/module_fixture.h"
 
@@ -46,7 +46,7 @@ TEST_F(OpeningWindowTest, WindowShowsItsMenusButtonsAndLabelUncut) {
         for (QAction* item : menu->menu()->actions()) items << item->text() + (item->isEnabled() ? "" : " (off)");
         menus << menu->text() + ": " + items.join(", ");
     }
-    EXPECT_EQ(menus.join(" | ").toStdString(), "Inicialização: Cursos e-MEC, Fechar | Ajuda: Sobre");
+    EXPECT_EQ(menus.join(" | ").toStdString(), "Inicialização: Cursos e-MEC, Fechar | Ajuda: Guia do Quiralto, Sobre");
 
     for (int m = 0; m < kModuleCount; ++m) {
         QPushButton* button = window.ModuleButton(ModuleIndex(m));

@@ -61,7 +61,8 @@ int PackageTest::status_ = -1;
 std::string PackageTest::deb_;
 
 TEST_F(PackageTest, NameVersionAndRuntimeDependencies) {
-    EXPECT_EQ(fs::path(deb_).filename().string().rfind(std::string("quiralto_") + QUIRALTO_VERSION + "_", 0), 0u) << deb_;
+    EXPECT_EQ(fs::path(deb_).filename().string().rfind(std::string("quiralto_") + QUIRALTO_VERSION + "_", 0), 0u)
+        << deb_;
     const std::string control = Control();
     EXPECT_NE(control.find("Package: quiralto\n"), std::string::npos) << control;
     EXPECT_NE(control.find(std::string("Version: ") + QUIRALTO_VERSION + "\n"), std::string::npos) << control;
@@ -82,8 +83,11 @@ TEST_F(PackageTest, ProgramsDataMenuEntriesIconsAndReadme) {
     EXPECT_TRUE(fs::is_regular_file(usr / "bin" / "quiralto-cli"));
     for (const char* file : {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv", "AreasIngresso.csv", "Campi.csv"})
         EXPECT_TRUE(fs::is_regular_file(usr / "share" / "quiralto" / file)) << file;
-    for (const char* file : {"README.md", "copyright", "changelog.gz"})
+    for (const char* file : {"README.md", "technical.md", "copyright", "changelog.gz"})
         EXPECT_TRUE(fs::is_regular_file(usr / "share" / "doc" / "quiralto" / file)) << file;
+    // The officers' guide, where the programs' "Ajuda" menu looks for it.
+    for (const char* file : {"indice.md", "pelmora.md", "imagens/pelmora.png"})
+        EXPECT_TRUE(fs::is_regular_file(usr / "share" / "quiralto" / "guia" / file)) << file;
 
     const std::vector<std::string> programs = Split(QUIRALTO_PROGRAMS, ',');
     EXPECT_GE(programs.size(), 2u);  // the launcher and Pelmora at least
@@ -119,10 +123,9 @@ TEST_F(PackageTest, TheUnpackedCommandReadsTheUnpackedLayouts) {
 TEST_F(PackageTest, TheUnpackedPelmoraStartsWithTheUnpackedLayouts) {
     TempFolder home;
     home.Write("Documents/Quiralto/config.ini", "[IES]\r\nCodigo=1234\r\n");
-    const OffscreenStart start =
-        StartOffscreen((Root() / "usr" / "bin" / "Pelmora").string(), "", home,
-                       (Root() / "usr" / "share" / "quiralto").string(),
-                       {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv"});
+    const OffscreenStart start = StartOffscreen((Root() / "usr" / "bin" / "Pelmora").string(), "", home,
+                                                (Root() / "usr" / "share" / "quiralto").string(),
+                                                {"LeiauteParte1_Al2024.csv", "LeiauteParte2_Al2024.csv"});
     EXPECT_EQ(start.opened.size(), 2u) << "layout files read by the unpacked Pelmora";
     EXPECT_TRUE(start.running) << "Pelmora ended with status " << start.status;
 }

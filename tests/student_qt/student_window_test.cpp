@@ -86,9 +86,10 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     EXPECT_EQ(year->text().toStdString(), window.Form().EdAno.Get());
 
     const QList<QAction*> menus = window.menuBar()->actions();
-    ASSERT_EQ(menus.size(), 2);
+    ASSERT_EQ(menus.size(), 3);
     EXPECT_EQ(menus[0]->text(), "Editar");
     EXPECT_EQ(menus[1]->text(), "Ordenar por");
+    EXPECT_EQ(menus[2]->text(), "Ajuda");
     QStringList items;
     for (QAction* item : menus[1]->menu()->actions()) items << item->text();
     EXPECT_EQ(items, (QStringList{"Código do Curso", "ID do Aluno na IES", "ID no INEP", "Data de Ingresso no Curso",

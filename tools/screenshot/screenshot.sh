@@ -3,21 +3,39 @@
 # selected, with --docente of Tirvesk's with a sample teacher file open and
 # a course link selected (the tab INEP pictures the INEP window), with
 # --laboratorio of Osmirane's with a sample laboratory file open and its first
-# laboratory selected, or with --curso of Vandrel's with a sample course file
+# laboratory selected, with --curso of Vandrel's with a sample course file
 # open and its second course selected (and of its window "Vagas & Inscritos"
-# beside it, SAIDA-vagas.png). Builds nothing: give it the build folder.
+# beside it, SAIDA-vagas.png), or with --lancador of the launcher's screen
+# with its window "Cursos e-MEC". Builds nothing: give it the build folder.
 #
-#   tools/screenshot/screenshot.sh [--docente|--laboratorio|--curso] build [docs/pelmora.png [TAB]]
+# Before the module: --tela 1366x768 pictures the window at that size on a
+# screen of that size (the guide's pictures), and --ajuda pictures the screen
+# with the guide opened by F1 at the tab on show.
+#
+#   tools/screenshot/screenshot.sh [--tela LxA] [--ajuda] [--docente|--laboratorio|--curso|--lancador] \
+#       build [docs/pelmora.png [TAB]]
 set -euo pipefail
 
 module=aluno
 picture=pelmora
+screen=1400x900
+while [ "${1:-}" = --tela ] || [ "${1:-}" = --ajuda ]; do
+    if [ "$1" = --tela ]; then
+        screen=${2:?--tela pede o tamanho, por exemplo 1366x768}
+        export SCREENSHOT_TELA=$screen
+        shift 2
+    else
+        export SCREENSHOT_AJUDA=1
+        shift
+    fi
+done
 case "${1:-}" in
 --docente) module=docente picture=tirvesk; shift ;;
 --laboratorio) module=laboratorio picture=osmirane; shift ;;
 --curso) module=curso picture=vandrel; shift ;;
+--lancador) module=lancador picture=quiralto; shift ;;
 esac
-build=$(realpath "${1:?Uso: screenshot.sh [--docente|--laboratorio|--curso] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
+build=$(realpath "${1:?Uso: screenshot.sh [--tela LxA] [--ajuda] [--docente|--laboratorio|--curso|--lancador] PASTA_DO_BUILD [SAIDA.png [ABA]]}")
 out=$(realpath -m "${2:-$(dirname "$0")/../../docs/$picture.png}")
 program="$build/bin/$picture-screenshot"
 [ -x "$program" ] || { echo "Falta $program: compile o projeto primeiro." >&2; exit 1; }
@@ -34,7 +52,10 @@ file="$home/alunos$year.txt"
 
 sample="$build/bin/quiralto-sample"
 row=3
-if [ "$module" = laboratorio ]; then
+if [ "$module" = lancador ]; then
+    [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
+    "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
+elif [ "$module" = laboratorio ]; then
     [ -x "$sample" ] || { echo "Falta $sample: compile o projeto primeiro." >&2; exit 1; }
     file="$home/laboratorios.txt"
     row=1
@@ -76,7 +97,9 @@ Dir eMEC=$docs/Cursos_eMEC
 Arq eMEC=cursos.csv
 INI
 
+args=("$file" "$out" "$row" ${3:+"$3"})
+[ "$module" = lancador ] && args=("$out")
 mkdir -p "$(dirname "$out")"
 HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_RUNTIME_DIR="$home/run" \
-    xvfb-run -a -s "-screen 0 1400x900x24" "$program" "$file" "$out" "$row" ${3:+"$3"}
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$program" "${args[@]}"
 echo "$out"
