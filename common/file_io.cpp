@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <random>
 
 #include "common/platform.h"
@@ -35,13 +34,54 @@ std::string FileErrorReason(int err) {
         case ENOSPC: return "o disco está cheio";
         case EROFS: return "o disco é somente leitura";
         case EISDIR: return "o caminho é uma pasta";
-        case EBUSY: return "o arquivo está aberto em outro programa";
+        case EBUSY:
+        case ETXTBSY: return "o arquivo está aberto em outro programa";
         case EINVAL: return "o nome do arquivo não é válido";
         case EIO: return "erro do disco";
 #ifdef EDQUOT
         case EDQUOT: return "a cota de disco foi excedida";
 #endif
-        default: return std::strerror(err);
+        case ELOOP: return "há atalhos (links simbólicos) demais no caminho, ou um atalho aponta para si mesmo";
+        case ENAMETOOLONG: return "o nome do arquivo ou do caminho é longo demais";
+        case ENOTDIR: return "uma parte do caminho não é uma pasta";
+        case EEXIST: return "já existe um arquivo com esse nome";
+        case ENOTEMPTY: return "a pasta não está vazia";
+        case EXDEV: return "o arquivo está em outro disco";
+        case EMLINK: return "o arquivo tem nomes (links) demais";
+        case EMFILE:
+        case ENFILE: return "há arquivos abertos demais";
+        case ENOMEM: return "memória insuficiente";
+        case EFBIG:
+        case EOVERFLOW: return "o arquivo é grande demais";
+        case ENXIO:
+        case ENODEV: return "o dispositivo não existe ou não está conectado";
+        case EAGAIN:
+#if EWOULDBLOCK != EAGAIN
+        case EWOULDBLOCK:
+#endif
+        case EINTR: return "a operação foi interrompida; tente de novo";
+        case ESPIPE: return "o arquivo não permite leitura por posição (é um pipe)";
+        case EPIPE: return "o outro lado do pipe foi fechado";
+        case EBADF: return "o arquivo não está aberto para esta operação";
+        case ENOLCK: return "não foi possível bloquear o arquivo";
+        case ENOSYS:
+        case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+        case ENOTSUP:
+#endif
+            return "operação não suportada por este disco";
+        case ETIMEDOUT: return "o disco de rede não respondeu a tempo";
+        case ECONNRESET:
+        case ECONNABORTED:
+        case ECONNREFUSED:
+        case ENETDOWN:
+        case ENETUNREACH:
+        case EHOSTUNREACH: return "a conexão com o disco de rede foi perdida";
+#ifdef ESTALE
+        case ESTALE: return "o arquivo do disco de rede não está mais disponível";
+#endif
+        case ECANCELED: return "a operação foi cancelada";
+        default: return "erro do sistema número " + std::to_string(err);
     }
 }
 
@@ -151,6 +191,11 @@ void AtomicFileWriter::Write(std::string_view bytes) {
     buffer_.append(bytes);
 }
 
+void AtomicFileWriter::Sync() {
+    Flush();
+    file_->Sync();
+}
+
 void AtomicFileWriter::Commit() {
     Flush();
     file_->Commit();
@@ -164,11 +209,15 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
 
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines) {
     AtomicFileWriter writer(path);
+    WriteLines(writer, lines);
+    writer.Commit();
+}
+
+void WriteLines(AtomicFileWriter& writer, const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         writer.Write(line);
         writer.Write("\r\n");
     }
-    writer.Commit();
 }
 
 }  // namespace quiralto

@@ -57,8 +57,9 @@ std::string ReadOnlyMessage(const std::string& path);
 //   permissions, never wider;
 // - a symbolic link is followed: the file it names is replaced, next to
 //   itself, and the link stays; a file with several names (hard links) is
-//   rewritten in place, from a complete copy flushed to disk first, so that
-//   every name sees the new content.
+//   replaced by a rename under each of its names in the same folder, which
+//   stay one file; a name in another folder, which a save cannot reach,
+//   keeps the old content. At no moment does any name hold a mix of the two.
 // On Windows:
 // - the temporary is a file named as on Linux that no other program may
 //   open while it is written; a save that never finished leaves it for the
@@ -78,6 +79,9 @@ public:
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
     void Write(std::string_view bytes);
+    // Flushes what was written to disk, so that Commit() is then only the
+    // step that puts it in place (several files put in place close together).
+    void Sync();
     void Commit();
 
 private:
@@ -90,6 +94,7 @@ private:
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
 // Lines each followed by CR LF.
 void WriteLinesAtomically(const std::string& path, const std::vector<std::string>& lines);
+void WriteLines(AtomicFileWriter& writer, const std::vector<std::string>& lines);
 
 // The names the writer gives its temporaries for a file name: a hidden name
 // that holds the start of the file's name and stays within the system's

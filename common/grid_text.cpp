@@ -43,6 +43,11 @@ void AppendCsvLine(std::string& out, const StringGrid& grid, int row, char delim
 
 void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimiter) {
     AtomicFileWriter writer(path);
+    WriteGridAsCsv(writer, grid, delimiter);
+    writer.Commit();
+}
+
+void WriteGridAsCsv(AtomicFileWriter& writer, const StringGrid& grid, char delimiter) {
     std::string line;
     for (int r = 0; r < grid.RowCount(); ++r) {
         line.clear();
@@ -50,7 +55,6 @@ void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimit
         line.append("\r\n");
         writer.Write(line);
     }
-    writer.Commit();
 }
 
 namespace {

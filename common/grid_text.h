@@ -10,6 +10,8 @@
 
 namespace quiralto {
 
+class AtomicFileWriter;
+
 // Loads a delimited file into a grid: record i to row i, field k to column k,
 // as many columns as the widest record; with `titleRow` the first line is
 // the fixed title row. The grid keeps its column widths. Throws FileError;
@@ -25,6 +27,8 @@ void AppendCsvLine(std::string& out, const StringGrid& grid, int row, char delim
 // Writes every row of the grid, title row included, lines ended by CR LF,
 // through a temporary file. Throws FileError.
 void SaveGridAsCsv(const StringGrid& grid, const std::string& path, char delimiter = ',');
+// The same rows into a writer the caller commits.
+void WriteGridAsCsv(AtomicFileWriter& writer, const StringGrid& grid, char delimiter = ',');
 
 // Pastes tab-separated text into a grid: the first line goes to row 1 when
 // the grid has a title row, else to row 0; the grid gets one row per line

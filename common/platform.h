@@ -51,6 +51,7 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
 
     void Write(const char* data, std::size_t size);
+    void Sync();  // the bytes written so far flushed to disk
     void Commit();
 
 private:

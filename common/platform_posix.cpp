@@ -26,8 +26,6 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t kCopyBuffer = std::size_t{1} << 20;
-
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
 }  // namespace
@@ -74,22 +72,21 @@ struct ReplacingFile::State {
 
     void Open();
     void WriteAll(const char* data, std::size_t size);
+    void FindOtherNames(const struct stat& st);
     void NameTemporary();
-    void CopyIntoTarget();
+    void ReplaceOtherNames();
     void Commit();
     [[noreturn]] void Fail(int err) const { throw FileError(WriteErrorMessage(path, err)); }
 
-    std::string path;      // as the officer gave it, for messages
-    std::string folder;    // the folder of the file the path names
+    std::string path;    // as the officer gave it, for messages
+    std::string folder;  // the folder of the file the path names
     int dirFd = -1;
     std::string name;      // that file's name in its folder
     int fd = -1;           // the temporary
     std::string tempName;  // its name, once it has one
     bool exists = false;
-    bool inPlace = false;  // several hard links: rewritten in place
-    std::uint64_t written = 0;
+    std::vector<std::string> otherNames;  // the file's other hard links in the same folder
     bool committed = false;
-    bool keepTemporary = false;
 };
 
 namespace {
@@ -137,6 +134,10 @@ ReplacingFile::~ReplacingFile() = default;
 
 void ReplacingFile::Write(const char* data, std::size_t size) { state_->WriteAll(data, size); }
 
+void ReplacingFile::Sync() {
+    if (::fsync(state_->fd) != 0) state_->Fail(errno);
+}
+
 void ReplacingFile::Commit() { state_->Commit(); }
 
 void ReplacingFile::State::Open() {
@@ -160,7 +161,7 @@ void ReplacingFile::State::Open() {
             if (errno != EACCES) Fail(errno);
             throw FileError(ReadOnlyMessage(path));
         }
-        inPlace = st.st_nlink > 1;
+        if (st.st_nlink > 1) FindOtherNames(st);
     } else if (errno != ENOENT) {
         Fail(errno);
     }
@@ -197,7 +198,7 @@ void ReplacingFile::State::Open() {
 
 ReplacingFile::State::~State() {
     if (fd >= 0) ::close(fd);
-    if (!committed && !keepTemporary && !tempName.empty()) ::unlinkat(dirFd, tempName.c_str(), 0);
+    if (!committed && !tempName.empty()) ::unlinkat(dirFd, tempName.c_str(), 0);
     if (dirFd >= 0) ::close(dirFd);
 }
 
@@ -210,7 +211,6 @@ void ReplacingFile::State::WriteAll(const char* data, std::size_t size) {
         }
         data += n;
         size -= static_cast<std::size_t>(n);
-        written += static_cast<std::uint64_t>(n);
     }
 }
 
@@ -227,59 +227,55 @@ void ReplacingFile::State::NameTemporary() {
     Fail(err);
 }
 
-// Rewrites a file of several names in place from the complete temporary.
-// Its room on disk is taken first, so a full disk fails before any byte of
-// the file changes.
-void ReplacingFile::State::CopyIntoTarget() {
-    const int target = ::openat(dirFd, name.c_str(), O_WRONLY | O_CLOEXEC);
-    if (target < 0) Fail(errno);
-    bool changed = false;
-    const auto fail = [&](int err) {
-        ::close(target);
-        if (!changed) Fail(err);
-        // The officer must know, and the complete copy stays.
-        keepTemporary = true;
-        throw FileError("Não foi possível gravar o arquivo " + path + " (" + FileErrorReason(err) +
-                        "). O arquivo pode ter ficado incompleto; o conteúdo completo está em " + folder + "/" +
-                        tempName + ".");
-    };
-    if (::fallocate(target, 0, 0, static_cast<off_t>(written)) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
-        fail(errno);
-    std::string buffer(kCopyBuffer, '\0');
-    for (std::uint64_t at = 0; at < written;) {
-        const ssize_t n = ::pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(at));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) fail(n < 0 ? errno : EIO);
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::pwrite(target, buffer.data() + done, static_cast<std::size_t>(n - done),
-                                       static_cast<off_t>(at) + done);
-            if (w < 0 && errno == EINTR) continue;
-            if (w < 0) fail(errno);
-            changed = true;
-            done += w;
-        }
-        at += static_cast<std::uint64_t>(n);
+// The other names in the file's folder under which the same file is found.
+void ReplacingFile::State::FindOtherNames(const struct stat& st) {
+    const int fd = ::dup(dirFd);
+    if (fd < 0) return;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
     }
-    if (::ftruncate(target, static_cast<off_t>(written)) != 0 || ::fsync(target) != 0) fail(errno);
-    if (::close(target) != 0) Fail(errno);
+    ::rewinddir(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        struct stat other {};
+        // A leftover temporary of an earlier save may be a name of it too; it goes below.
+        if (entry->d_name == name || IsTemporaryOf(entry->d_name, name) ||
+            ::fstatat(dirFd, entry->d_name, &other, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (other.st_ino == st.st_ino && other.st_dev == st.st_dev) otherNames.emplace_back(entry->d_name);
+    }
+    ::closedir(dir);
+}
+
+// Each other name of the file in its folder gets the new file too, by a
+// rename of its own: at any moment every name holds the old bytes or the
+// new ones, whole, and once all are renamed they are one file again. A name
+// that cannot be given the new file keeps the old one.
+void ReplacingFile::State::ReplaceOtherNames() {
+    for (const std::string& other : otherNames) {
+        std::string link;
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            link = TemporaryNameFor(name);
+            if (::linkat(dirFd, name.c_str(), dirFd, link.c_str(), 0) == 0 || errno != EEXIST) break;
+            link.clear();
+        }
+        if (link.empty()) continue;
+        if (::renameat(dirFd, link.c_str(), dirFd, other.c_str()) != 0) ::unlinkat(dirFd, link.c_str(), 0);
+    }
 }
 
 void ReplacingFile::State::Commit() {
     if (::fsync(fd) != 0) Fail(errno);
     if (tempName.empty()) NameTemporary();
-    if (inPlace) {
-        // The named temporary is a complete copy until the file is whole.
-        CopyIntoTarget();
-        ::unlinkat(dirFd, tempName.c_str(), 0);
-    } else {
-        const int closing = fd;
-        fd = -1;
-        if (::close(closing) != 0) Fail(errno);
-        if (::renameat(dirFd, tempName.c_str(), dirFd, name.c_str()) != 0) Fail(errno);
-    }
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0) Fail(errno);
+    if (::renameat(dirFd, tempName.c_str(), dirFd, name.c_str()) != 0) Fail(errno);
     tempName.clear();
     committed = true;
-    ::fsync(dirFd);  // the new name reaches the disk too
+    ReplaceOtherNames();
+    ::fsync(dirFd);  // the new names reach the disk too
 }
 
 // ---------------------------------------------------------------- the program

@@ -162,12 +162,12 @@ struct ReplacingFile::State {
     void Replace();
     [[noreturn]] void Fail(DWORD error) const { throw FileError(WriteErrorMessage(path, ErrnoOf(error))); }
 
-    std::string path;        // as the officer gave it, for messages
-    std::wstring target;     // its full path
-    std::wstring folder;     // the target's folder
-    std::string name;        // the target's name in it, UTF-8
+    std::string path;                    // as the officer gave it, for messages
+    std::wstring target;                 // its full path
+    std::wstring folder;                 // the target's folder
+    std::string name;                    // the target's name in it, UTF-8
     HANDLE file = INVALID_HANDLE_VALUE;  // the temporary
-    std::wstring temporary;  // its full path
+    std::wstring temporary;              // its full path
     bool exists = false;
     bool committed = false;
 };
@@ -179,6 +179,10 @@ ReplacingFile::ReplacingFile(std::string path) : state_(std::make_unique<State>(
 ReplacingFile::~ReplacingFile() = default;
 
 void ReplacingFile::Write(const char* data, std::size_t size) { state_->WriteAll(data, size); }
+
+void ReplacingFile::Sync() {
+    if (!::FlushFileBuffers(state_->file)) state_->Fail(::GetLastError());
+}
 
 void ReplacingFile::Commit() { state_->Commit(); }
 
@@ -219,8 +223,8 @@ void ReplacingFile::State::Open() {
 // Temporaries left by saves of the same file that never finished.
 void ReplacingFile::State::RemoveStaleTemporaries() const {
     WIN32_FIND_DATAW found;
-    const HANDLE search = ::FindFirstFileExW((folder + L"\\.*").c_str(), FindExInfoBasic, &found,
-                                             FindExSearchNameMatch, nullptr, 0);
+    const HANDLE search =
+        ::FindFirstFileExW((folder + L"\\.*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
         if (IsTemporaryOf(Utf8(found.cFileName), name)) ::DeleteFileW((folder + L"\\" + found.cFileName).c_str());

@@ -59,5 +59,99 @@ TEST(CliStudentTools, BadInputSaysWhyOnOneLineAndWritesNothing) {
     }
 }
 
+// A list the search would read wrongly stops the command before anything is
+// written, and the message names the line: a key with a blank inside would
+// be searched by its first part, a short CPF passed over, a list separated by
+// ";" read as keys that match no one.
+TEST(CliStudentTools, ABadListStopsTheCommandAtTheLineAtFault) {
+    const std::string update = "group-update --ies 1234 --campo \"07 - Situação\" --lista LIST IN OUT";
+    const std::string byRa = "extract --ies 1234 --by ra --keys LIST --found FOUND IN OUT";
+    const std::string byCpf = "extract --ies 1234 --by cpf --keys LIST --found FOUND IN OUT";
+    const struct {
+        const char* what;
+        std::string command;
+        std::string list;
+        const char* message;  // after the list's name
+    } cases[] = {
+        {"an empty key list", byRa, "", "não tem nenhuma chave"},
+        {"only blank lines", byCpf, "\r\n  \r\n\t\r\n", "não tem nenhuma chave"},
+        {"only a title", byRa, "RA\r\n", "não tem nenhuma chave"},
+        {"an RA with a blank inside", byRa, "1000001\r\n70 00002\r\n", ":2: a chave \"70 00002\" tem espaços"},
+        {"a CPF with a blank inside", byCpf, "529.982.247 25\r\n", ":1: a chave \"529.982.247 25\" tem espaços"},
+        {"a CPF too short", byCpf, "52998224725\r\n123\r\n", ":2: \"123\" não é um CPF"},
+        {"a CPF too long", byCpf, "529982247250\r\n", ":1: \"529982247250\" não é um CPF"},
+        {"letters after the title", byRa, "RA\r\n1000001\r\nMARIA\r\n", ":3: \"MARIA\" não é um RA"},
+        {"random bytes", byRa, std::string("\x89PNG\r\n\x1a\n\0\x01IHDR\xff\xfe\r\n", 18), ":3: "},
+        {"a list separated by semicolons", update, "RA;Situação\r\n1000001;6\r\n",
+         ":2: \"1000001;6\" não é um RA nem um CPF; separe as colunas por vírgulas"},
+        {"semicolons and no title", update, "1000001;6\r\n", ":1: \"1000001;6\" não é um RA nem um CPF"},
+        {"a student without a key", update, "RA,Situação\r\n1000001,6\r\n,3\r\n", ":3: falta o RA ou CPF"},
+        {"a key with a blank inside", update, "RA,Situação\r\n70 00002,6\r\n", ":2: \"70 00002\" não é um RA"},
+        {"an empty list", update, "", "não tem nenhum aluno"},
+        {"a title and no student", update, "RA,Situação\r\n", "não tem nenhum aluno"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("IN", "40|1234\r\n41||ANA|52998224725\r\n42|1000001|||||2\r\n");
+        dir.Write("FOUND", "40|1234\r\n41|antes\r\n");
+        const std::string list = dir.Write("LIST", c.list);
+        std::string args = c.command;
+        for (const char* name : {"LIST", "FOUND", "IN", "OUT"}) {
+            const std::size_t at = (args + " ").find(std::string(" ") + name + " ");
+            if (at != std::string::npos) args.replace(at + 1, std::string(name).size(), dir.File(name));
+        }
+        EXPECT_EQ(RunCli(args, dir), 1) << c.what;
+        const std::string err = dir.Read("stderr.txt");
+        const std::string where = std::string(c.message).starts_with(":") ? "linha " : "";
+        if (!where.empty()) {
+            const std::string line = std::string(c.message).substr(1, 1);
+            EXPECT_NE(err.find("linha " + line + " de " + list + std::string(c.message).substr(2)), std::string::npos)
+                << c.what << ": " << err;
+        } else {
+            EXPECT_NE(err.find(list + " " + c.message), std::string::npos) << c.what << ": " << err;
+        }
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << c.what << ": one line: " << err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("OUT"))) << c.what;
+        EXPECT_EQ(dir.Read("FOUND"), "40|1234\r\n41|antes\r\n") << c.what;
+        EXPECT_EQ(dir.Read("stdout.txt"), "") << c.what;
+    }
+}
+
+// Whether a list's first line is a title is told by its content: a first
+// line that holds a key is the first student, never skipped; a note after a
+// key stays a note.
+TEST(CliStudentTools, AListWithoutATitleKeepsItsFirstStudent) {
+    const std::string students =
+        "40|1234\r\n41||ANA|52998224725\r\n42|1000001|||||2\r\n"
+        "41||BIA|11144477735\r\n42|1000002|||||2\r\n";
+    const struct {
+        const char* what;
+        std::string command;
+        std::string list;
+        const char* printed;
+    } cases[] = {
+        {"group update without a title", "group-update --ies 1234 --campo \"07 - Situação\" --lista LIST IN OUT",
+         "1000001,6\r\n1000002,3\r\n", "Chave,Valor,Resultado\n1000001,6,Atualizado\n1000002,3,Atualizado\n"},
+        {"group update with a title", "group-update --ies 1234 --campo \"07 - Situação\" --lista LIST IN OUT",
+         "RA,Situação\r\n1000001,6\r\n", "RA,Situação,Resultado\n1000001,6,Atualizado\n"},
+        {"extraction with a title and notes", "extract --ies 1234 --by ra --keys LIST IN OUT",
+         "RA\r\n1000001 Ana (nota)\r\n1000002\tBia\r\n",
+         "Concluído! Total Pesquisado: 2\nEcontrados: 2 - Veja na outra abra.\nNão encontrados: 0 copiados para o "
+         "clipboard!\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        dir.Write("IN", students);
+        dir.Write("LIST", c.list);
+        std::string args = c.command;
+        for (const char* name : {"LIST", "IN", "OUT"}) {
+            const std::size_t at = (args + " ").find(std::string(" ") + name + " ");
+            args.replace(at + 1, std::string(name).size(), dir.File(name));
+        }
+        EXPECT_EQ(RunCli(args, dir), 0) << c.what << ": " << dir.Read("stderr.txt");
+        EXPECT_EQ(dir.Read("stdout.txt"), c.printed) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace quiralto

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <thread>
@@ -79,8 +80,9 @@ class SmallDisk {
 public:
     SmallDisk(const std::string& folder, const std::string& options) : folder_(folder) {
         fs::create_directories(folder);
-        mounted_ = IsRoot() && std::system(("mount -t tmpfs -o " + options + " quiralto-test " + folder +
-                                            " 2>/dev/null").c_str()) == 0;
+        mounted_ =
+            IsRoot() &&
+            std::system(("mount -t tmpfs -o " + options + " quiralto-test " + folder + " 2>/dev/null").c_str()) == 0;
     }
     ~SmallDisk() {
         if (mounted_) std::system(("umount -l " + folder_).c_str());
@@ -101,8 +103,11 @@ TEST(SavePath, TheFileKeepsItsPermissionsAndOwnerAndTheTemporaryIsNeverWider) {
         mode_t mode;  // 0: a new file
         bool otherOwner;
     } cases[] = {
-        {"Private", 0600, false},      {"GroupReadable", 0640, false}, {"Shared", 0664, false},
-        {"WriteOnlyForTheGroup", 0620, false}, {"NewFileTakesTheUmask", 0, false},
+        {"Private", 0600, false},
+        {"GroupReadable", 0640, false},
+        {"Shared", 0664, false},
+        {"WriteOnlyForTheGroup", 0620, false},
+        {"NewFileTakesTheUmask", 0, false},
         {"AnotherUsersFileSavedByRoot", 0600, true},
     };
     for (const auto& c : cases) {
@@ -166,28 +171,74 @@ TEST(SavePath, ALinkIsWrittenThroughToTheFileItNames) {
         EXPECT_TRUE(fs::is_symlink(dir.File("link.txt"))) << c.name;
         EXPECT_EQ(fs::read_symlink(dir.File("link.txt")).string(), target) << c.name;
         EXPECT_EQ(dir.Read(c.real), "novo\r\n") << c.name;
-        const Names real = std::string(c.real) == "real/novo.txt" ? Names{"alunos.txt", "novo.txt"} : Names{"alunos.txt"};
+        const Names real =
+            std::string(c.real) == "real/novo.txt" ? Names{"alunos.txt", "novo.txt"} : Names{"alunos.txt"};
         EXPECT_EQ(NamesIn(dir.File("real")), real) << c.name;
         EXPECT_EQ(NamesIn(dir.Path()).size(), c.chain ? 3u : 2u) << c.name;
     }
 }
 
-TEST(SavePath, AFileWithSeveralNamesIsRewrittenForEveryName) {
-    TempFolder dir;
-    const std::string a = dir.Write("a.txt", "velho e mais longo\r\n");
-    fs::create_directories(dir.File("outra"));
-    const std::string b = dir.File("outra/b.txt");
-    fs::create_hard_link(a, b);
-    ::chmod(a.c_str(), 0640);
-    WriteFileAtomically(a, "novo\r\n");
-    EXPECT_EQ(ReadAll(b), "novo\r\n");
-    EXPECT_EQ(fs::hard_link_count(a), 2u);
-    EXPECT_TRUE(fs::equivalent(a, b));
-    EXPECT_EQ(ModeOf(b), 0640u);
-    WriteFileAtomically(b, std::string(std::size_t{3} << 20, 'z'));
-    EXPECT_EQ(ReadAll(a), std::string(std::size_t{3} << 20, 'z'));
-    EXPECT_EQ(NamesIn(dir.Path()), (Names{"a.txt", "outra"}));
-    EXPECT_EQ(NamesIn(dir.File("outra")), Names{"b.txt"});
+// The names of a file in its folder get the new content and stay one file;
+// a name elsewhere, which the save cannot find, keeps the old one whole. The
+// file is never rewritten in place, where a kill would leave it half old,
+// half new: a reader that had it open still reads the old content whole.
+TEST(SavePath, AFileWithSeveralNamesIsReplacedUnderEveryNameOfItsFolder) {
+    const std::string big(std::size_t{3} << 20, 'z');
+    const struct {
+        const char* name;
+        const char* saved;  // the name the save is given
+        std::string content;
+    } cases[] = {
+        {"SavedUnderItsFirstName", "a.txt", "novo\r\n"},
+        {"SavedUnderAnotherName", "c.txt", big},
+    };
+    for (const auto& c : cases) {
+        TempFolder dir;
+        const std::string a = dir.Write("a.txt", "velho e mais longo\r\n");
+        fs::create_hard_link(a, dir.File("c.txt"));
+        fs::create_hard_link(a, dir.File("d.txt"));
+        fs::create_directories(dir.File("outra"));
+        fs::create_hard_link(a, dir.File("outra/b.txt"));
+        ::chmod(a.c_str(), 0640);
+        const int reader = ::open(a.c_str(), O_RDONLY);
+        WriteFileAtomically(dir.File(c.saved), c.content);
+        char before[64] = {};
+        EXPECT_EQ(::pread(reader, before, sizeof before, 0), 20) << c.name;
+        EXPECT_EQ(std::string(before), "velho e mais longo\r\n") << c.name;
+        ::close(reader);
+        for (const char* name : {"a.txt", "c.txt", "d.txt"}) {
+            EXPECT_EQ(dir.Read(name), c.content) << c.name << ": " << name;
+            EXPECT_EQ(ModeOf(dir.File(name)), 0640u) << c.name << ": " << name;
+            EXPECT_TRUE(fs::equivalent(dir.File(name), a)) << c.name << ": " << name;
+        }
+        EXPECT_EQ(fs::hard_link_count(a), 3u) << c.name;
+        EXPECT_EQ(dir.Read("outra/b.txt"), "velho e mais longo\r\n") << c.name;
+        EXPECT_EQ(NamesIn(dir.Path()), (Names{"a.txt", "c.txt", "d.txt", "outra"})) << c.name;
+    }
+}
+
+// Every reason a file operation can fail with reaches the officer in
+// Portuguese, never in the system's English.
+TEST(SavePath, EveryReasonIsToldInPortuguese) {
+    const struct {
+        int err;
+        const char* reason;
+    } cases[] = {
+        {ELOOP, "há atalhos (links simbólicos) demais no caminho, ou um atalho aponta para si mesmo"},
+        {ENAMETOOLONG, "o nome do arquivo ou do caminho é longo demais"},
+        {ENOTDIR, "uma parte do caminho não é uma pasta"},
+        {EXDEV, "o arquivo está em outro disco"},
+        {EMFILE, "há arquivos abertos demais"},
+        {ESTALE, "o arquivo do disco de rede não está mais disponível"},
+        {4095, "erro do sistema número 4095"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileErrorReason(c.err), c.reason) << c.err;
+    for (int err = 1; err < 134; ++err) {
+        const std::string reason = FileErrorReason(err);
+        EXPECT_NE(reason, std::strerror(err)) << err;
+        EXPECT_FALSE(reason.empty()) << err;
+        EXPECT_EQ(OpenErrorMessage("x.txt", err), "Não foi possível abrir o arquivo x.txt (" + reason + ").") << err;
+    }
 }
 
 TEST(SavePath, WhatCannotBeReplacedIsRefusedAndKept) {
@@ -205,7 +256,9 @@ TEST(SavePath, WhatCannotBeReplacedIsRefusedAndKept) {
     ::chmod(dir.File("somente.txt").c_str(), 0444);
     ::chmod(dir.File("ninguem.txt").c_str(), 0400);
     fs::create_directories(dir.File("pasta"));
-    const auto openFiles = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{}); };
+    const auto openFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator{});
+    };
     const auto before = openFiles();
     for (const auto& c : cases) {
         const std::string error = SaveError(c.path, "novo\r\n");
@@ -251,9 +304,11 @@ TEST(SavePath, TemporariesOfAnInterruptedSaveGoAtTheNextSaveOfThatFile) {
     EXPECT_EQ(NamesIn(dir.Path()), expected);
 }
 
-// Saves killed with SIGKILL at several moments: the file is the old one or
-// the complete new one, and no temporary is left (or, where the file system
-// has no unnamed files, a private one that the next save removes).
+// Saves killed with SIGKILL at several moments, of a file of one name and of
+// one with a second name beside it: each name holds the old content or the
+// complete new one, and no temporary is left (or, where the file system has
+// no unnamed files or the kill fell between the renames of two names, a
+// private one that the next save removes).
 TEST(SavePath, AKilledSaveLeavesTheOldFileOrTheNewOneAndNothingElse) {
     constexpr std::size_t kMegabytes = 24;
     const std::string oldContent = "velho\r\n";
@@ -270,58 +325,74 @@ TEST(SavePath, AKilledSaveLeavesTheOldFileOrTheNewOneAndNothingElse) {
         {"AroundTheCommit", kMegabytes, 200, false},
         {"AroundTheCommitLater", kMegabytes, 2000, false},
     };
-    for (const auto& c : cases) {
-        TempFolder dir;
-        const std::string path = dir.Write("alunos.txt", oldContent);
-        ::chmod(path.c_str(), 0600);
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            try {
-                AtomicFileWriter writer(path);
-                for (std::size_t i = 0; i < kMegabytes; ++i) {
-                    writer.Write(chunk);
-                    ssize_t ignored = ::write(pipeFds[1], "c", 1);
-                    (void)ignored;
-                }
-                writer.Commit();
-                ssize_t ignored = ::write(pipeFds[1], "d", 1);
-                (void)ignored;
-            } catch (...) {
-                ::_exit(2);
+    for (const bool twoNames : {false, true})
+        for (const auto& c : cases) {
+            TempFolder dir;
+            const std::string path = dir.Write("alunos.txt", oldContent);
+            ::chmod(path.c_str(), 0600);
+            Names names{"alunos.txt"};
+            if (twoNames) {
+                fs::create_hard_link(path, dir.File("outro.txt"));
+                names.insert("outro.txt");
             }
-            ::pause();
-            ::_exit(0);
-        }
-        ::close(pipeFds[1]);
-        const int waitFor = c.chunksBeforeKill < 0 ? static_cast<int>(kMegabytes) + 1 : c.chunksBeforeKill;
-        char byte = 0;
-        for (int got = 0; got < waitFor && ::read(pipeFds[0], &byte, 1) == 1;) ++got;
-        if (c.extraMicroseconds) std::this_thread::sleep_for(std::chrono::microseconds(c.extraMicroseconds));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ::close(pipeFds[0]);
+            const std::string what = std::string(c.name) + (twoNames ? " (two names)" : "");
+            int pipeFds[2];
+            ASSERT_EQ(::pipe(pipeFds), 0);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(pipeFds[0]);
+                try {
+                    AtomicFileWriter writer(path);
+                    for (std::size_t i = 0; i < kMegabytes; ++i) {
+                        writer.Write(chunk);
+                        ssize_t ignored = ::write(pipeFds[1], "c", 1);
+                        (void)ignored;
+                    }
+                    writer.Commit();
+                    ssize_t ignored = ::write(pipeFds[1], "d", 1);
+                    (void)ignored;
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::pause();
+                ::_exit(0);
+            }
+            ::close(pipeFds[1]);
+            const int waitFor = c.chunksBeforeKill < 0 ? static_cast<int>(kMegabytes) + 1 : c.chunksBeforeKill;
+            char byte = 0;
+            for (int got = 0; got < waitFor && ::read(pipeFds[0], &byte, 1) == 1;) ++got;
+            if (c.extraMicroseconds) std::this_thread::sleep_for(std::chrono::microseconds(c.extraMicroseconds));
+            ::kill(child, SIGKILL);
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            ::close(pipeFds[0]);
 
-        const std::string now = ReadAll(path);
-        const bool isNew = now.size() == kMegabytes << 20 && now.find_first_not_of('N') == std::string::npos;
-        EXPECT_TRUE(now == oldContent || isNew) << c.name << ": a file of " << now.size() << " bytes";
-        if (c.newContent || c.chunksBeforeKill < static_cast<int>(kMegabytes)) {
-            EXPECT_EQ(isNew, c.newContent) << c.name;
+            const auto isNew = [&](const std::string& content) {
+                return content.size() == kMegabytes << 20 && content.find_first_not_of('N') == std::string::npos;
+            };
+            for (const std::string& name : names) {
+                const std::string now = dir.Read(name);
+                EXPECT_TRUE(now == oldContent || isNew(now))
+                    << what << ": " << name << " of " << now.size() << " bytes";
+                if (c.newContent || c.chunksBeforeKill < static_cast<int>(kMegabytes)) {
+                    EXPECT_EQ(isNew(now), c.newContent) << what << ": " << name;
+                }
+                EXPECT_EQ(ModeOf(dir.File(name)), 0600u) << what << ": " << name;
+            }
+            for (const auto& name : NamesIn(dir.Path())) {
+                if (names.count(name)) continue;
+                // Only a kill between the renames of two names leaves a temporary
+                // where unnamed ones exist, and that one is the complete new file.
+                if (HasUnnamedFiles(dir.Path())) {
+                    EXPECT_TRUE(twoNames && isNew(dir.Read(name))) << what << ": left " << name;
+                }
+                EXPECT_TRUE(IsTemporaryOf(name, "alunos.txt")) << what << ": left " << name;
+                EXPECT_EQ(ModeOf(dir.File(name)) & 077, 0u) << what << ": " << name << " readable by others";
+            }
+            WriteFileAtomically(path, "depois\r\n");
+            EXPECT_EQ(NamesIn(dir.Path()), names) << what;
         }
-        EXPECT_EQ(ModeOf(path), 0600u) << c.name;
-        for (const auto& name : NamesIn(dir.Path())) {
-            if (name == "alunos.txt") continue;
-            EXPECT_FALSE(HasUnnamedFiles(dir.Path())) << c.name << ": left " << name;
-            EXPECT_TRUE(IsTemporaryOf(name, "alunos.txt")) << c.name << ": left " << name;
-            EXPECT_EQ(ModeOf(dir.File(name)) & 077, 0u) << c.name << ": " << name << " readable by others";
-        }
-        WriteFileAtomically(path, "depois\r\n");
-        EXPECT_EQ(NamesIn(dir.Path()), Names{"alunos.txt"}) << c.name;
-    }
 }
 
 TEST(SavePath, AReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
@@ -331,7 +402,8 @@ TEST(SavePath, AReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
     SmallDisk disk(folder, "size=1m");
     if (IsRoot()) {
         // Root writes in any folder: only a read-only file system stops it.
-        if (!disk.Mounted()) GTEST_SKIP() << "sem permissão para montar um tmpfs: teste de pasta somente leitura pulado";
+        if (!disk.Mounted())
+            GTEST_SKIP() << "sem permissão para montar um tmpfs: teste de pasta somente leitura pulado";
         dir.Write("pasta/alunos.txt", "velho\r\n");
         ASSERT_TRUE(disk.Remount("ro"));
         reason = "(o disco é somente leitura)";
@@ -342,7 +414,8 @@ TEST(SavePath, AReadOnlyFolderRefusesTheSaveAndKeepsTheFile) {
     }
     for (const char* name : {"alunos.txt", "novo.txt"}) {
         const std::string error = SaveError(folder + "/" + name, "novo\r\n");
-        EXPECT_NE(error.find("Não foi possível gravar o arquivo " + folder + "/" + name + " " + reason), std::string::npos)
+        EXPECT_NE(error.find("Não foi possível gravar o arquivo " + folder + "/" + name + " " + reason),
+                  std::string::npos)
             << error;
     }
     EXPECT_EQ(dir.Read("pasta/alunos.txt"), "velho\r\n");
@@ -362,9 +435,9 @@ TEST(SavePath, AFullDiskRefusesTheSaveAndKeepsTheFile) {
     dir.Write("disco/so.txt", oldContent);
     struct statvfs before {};
     ::statvfs(folder.c_str(), &before);
-    // A file of one name; one of two names, whose new bytes fit in the
-    // temporary but not in the file rewritten in place.
-    const std::pair<const char*, std::size_t> saves[] = {{"so.txt", std::size_t{1} << 20}, {"alunos.txt", 250 << 10}};
+    // A file of one name and one of two names.
+    const std::pair<const char*, std::size_t> saves[] = {{"so.txt", std::size_t{1} << 20},
+                                                         {"alunos.txt", std::size_t{1} << 20}};
     for (const auto& [name, size] : saves) {
         const std::string error = SaveError(folder + "/" + name, std::string(size, 'n'));
         EXPECT_NE(error.find("(o disco está cheio). O arquivo anterior não foi alterado."), std::string::npos)

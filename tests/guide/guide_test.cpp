@@ -212,6 +212,19 @@ TEST_F(GuideTest, GuideKeyOpensTheSectionOfEachSecondaryWindow) {
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{});
 }
 
+TEST_F(GuideTest, AboutNamesTheProgramAndItsRelease) {
+    for (const ProgramCase& program : kPrograms) {
+        if (!program.tabs) continue;  // the launcher's own "Sobre" is the launcher's
+        SCOPED_TRACE(program.label);
+        ui.Clear();
+        const std::unique_ptr<qt::ModuleWindow> window = program.make(ui, installed, platform);
+        window->findChild<QAction*>("MenuSobre")->trigger();
+        ASSERT_EQ(ui.shown.size(), 1u);
+        EXPECT_EQ(ui.shown[0].caption, "Sobre");
+        EXPECT_EQ(ui.shown[0].text.rfind(std::string(program.label) + " versão ", 0), 0u) << ui.shown[0].text;
+    }
+}
+
 TEST_F(GuideTest, AMissingGuideIsToldWhereItWasLookedFor) {
     FixedFolders bare{home.File("Documentos"), home.File("vazio"), home.File("local"), home.File("bin")};
     student::StudentWindow window(&ui, &bare);

@@ -1,5 +1,4 @@
 // check: the check of "Verificar" over a migration file, the report as CSV.
-#include <filesystem>
 #include <iostream>
 
 #include "common/census_check.h"
@@ -28,11 +27,6 @@ const char* const kCheckHelp =
     "      feita (arquivo ilegível, de outro módulo, regras com erro).\n";
 
 namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
 
 int CensusYear(const std::string& text) {
     if (text.empty()) return CurrentCalendarYear() - 1;
@@ -88,10 +82,7 @@ int Check(Arguments args) {
     const int year = CensusYear(yearText);
     const std::string& input = files[0];
     const std::string report = files.size() > 1 ? files[1] : std::string();
-    // The report must never take the place of a file it comes from.
-    for (const std::string& source : {input, emec, previous, rulesPath})
-        if (!report.empty() && !source.empty() && SameFile(report, source))
-            throw CliError{"RELATORIO " + report + " é um dos arquivos de entrada; escolha outro nome"};
+    CheckFiles({input, emec, previous, rulesPath}, {report});
 
     return WithFileErrors([&] {
         const CheckShape shape = ModuleShape(module, layouts);

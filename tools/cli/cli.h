@@ -3,10 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/file_io.h"
 #include "common/string_grid.h"
 
 namespace quiralto::cli {
@@ -31,6 +33,36 @@ public:
 private:
     std::vector<std::string> args_;
 };
+
+// Checked before a command reads anything: every input (empty names, of
+// options not given, are skipped) must be a file, not a folder, a pipe or a
+// device, which could be read only once or never end; no output may be an
+// input, by any name (the same file on the same disk), nor another output.
+// A file that is not there is left to its reader, which says so.
+void CheckFiles(const std::vector<std::string>& inputs, const std::vector<std::string>& outputs);
+
+// What a command writes, put in place only when all of it is ready: each
+// file is written whole to its temporary while the command works, and
+// Commit() puts them in place one after the other, in the order they were
+// opened, the first ones being the secondary files. When a later one cannot
+// be put in place, those before it get their old content back; a command
+// stopped by an error or killed before Commit() changes nothing.
+class OutputFiles {
+public:
+    OutputFiles();
+    ~OutputFiles();
+    AtomicFileWriter& Open(const std::string& path);
+    void Commit();
+
+private:
+    struct Pending;
+    std::vector<std::unique_ptr<Pending>> files_;
+};
+
+// Everything the command prints reaches the terminal as text: control
+// characters other than tab, line feed and CR LF line ends, which could move
+// the cursor, clear the screen or retitle the window, come out as "?".
+void PrintOnlyPrintable();
 
 // The table a program holds after opening the migration file at `path`,
 // whose first record must be the module's header (`headerType`: "40", "30",

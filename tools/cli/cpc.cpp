@@ -29,6 +29,7 @@ int Cpc(Arguments args) {
     const auto files = args.Operands(2);
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
+    CheckFiles({files[0], emec, staffPath}, {files[1]});
 
     return WithFileErrors([&] {
         const int year = CurrentCalendarYear();

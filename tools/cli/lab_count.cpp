@@ -1,6 +1,5 @@
 // lab-count: Osmirane's "Contagem de Lab." over a laboratory file, the
 // count table saved as its "Salvar" saves it and the "Lab. por Curso" text.
-#include <filesystem>
 #include <iostream>
 
 #include "common/grid_text.h"
@@ -21,15 +20,6 @@ const char* const kLabCountHelp =
     "      Um arquivo que falta, que não pode ser lido ou que é de outro módulo: código de saída 1,\n"
     "      a mensagem na saída de erros e SAÍDA.csv não é criada.\n";
 
-namespace {
-
-bool SameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    return std::filesystem::equivalent(a, b, error);
-}
-
-}  // namespace
-
 int LabCount(Arguments args) {
     const std::string code = args.TakeOption("--ies");
     const std::string emec = args.TakeOption("--emec");
@@ -38,9 +28,7 @@ int LabCount(Arguments args) {
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
     const std::string& input = files[0];
     const std::string& output = files[1];
-    // The count table must never take the place of the files it comes from.
-    if (SameFile(output, input) || SameFile(output, emec))
-        throw CliError{"SAÍDA " + output + " é um dos arquivos de entrada; escolha outro nome"};
+    CheckFiles({input, emec}, {output});
 
     StringGrid courses;
     LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);

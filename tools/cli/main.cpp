@@ -70,6 +70,14 @@ const std::map<std::string, Command>& Commands() {
     return commands;
 }
 
+// An error is one line, whatever line breaks a dialog's message held.
+std::string OneLine(std::string_view text) {
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n') c = ' ';
+    return line;
+}
+
 void PrintUsage(std::ostream& out) {
     out << "Uso: quiralto-cli COMANDO [OPÇÕES] ARQUIVOS\n\n"
            "Abre e grava arquivos de migração do Censo exatamente como os programas do Quiralto.\n\n"
@@ -82,6 +90,7 @@ void PrintUsage(std::ostream& out) {
 
 int main(int argc, char** argv) {
     quiralto::platform::SetUpConsole();
+    quiralto::cli::PrintOnlyPrintable();
     std::vector<std::string> args = quiralto::platform::CommandLineArguments(argc, argv);
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         PrintUsage(args.empty() ? std::cerr : std::cout);
@@ -102,11 +111,11 @@ int main(int argc, char** argv) {
     try {
         return it->second.run(Arguments(std::move(args)));
     } catch (const CliError& e) {
-        std::cerr << "quiralto-cli: " << e.message << "\n";
+        std::cerr << "quiralto-cli: " << OneLine(e.message) << "\n";
     } catch (const std::bad_alloc&) {
         std::cerr << "quiralto-cli: memória insuficiente para concluir o comando\n";
     } catch (const std::exception& e) {
-        std::cerr << "quiralto-cli: " << e.what() << "\n";
+        std::cerr << "quiralto-cli: " << OneLine(e.what()) << "\n";
     }
     return 1;
 }

@@ -32,6 +32,7 @@ int RoundTrip(Arguments args) {
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
     const std::string& input = files[0];
     const std::string& output = files[1];
+    CheckFiles({input}, {output});
 
     if (module == "aluno") {
         const int n41 = LayoutFields(layouts, kLayoutStudent41);

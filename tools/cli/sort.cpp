@@ -32,6 +32,7 @@ int Sort(Arguments args) {
     if (item == std::end(student::kSortMenu))
         throw CliError{"critério inválido: '" + by + "' (use curso, ra, inep, ingresso ou ch)"};
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
+    CheckFiles({files[0]}, {files[1]});
     const int n41 = LayoutFields(layouts, kLayoutStudent41);
     const int n42 = LayoutFields(layouts, kLayoutStudent42);
 

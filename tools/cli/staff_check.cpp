@@ -34,6 +34,7 @@ int StaffCheck(Arguments args) {
     if (staffPath.empty()) throw CliError{"informe os dados da Tarvina com --staff"};
     if (start.empty() || end.empty()) throw CliError{"informe o ano letivo com --inicio e --fim"};
     if (!debug.empty() && debug != "1" && debug != "2") throw CliError{"--depurar deve ser 1 ou 2"};
+    CheckFiles({files[0], staffPath}, {files[1]});
 
     return WithFileErrors([&] {
         const int year = CurrentCalendarYear();

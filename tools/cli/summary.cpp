@@ -41,6 +41,7 @@ int YearOption(Arguments& args) {
 int Summary(Arguments args) {
     const int year = YearOption(args);
     const auto files = args.Operands(1);
+    CheckFiles({files[0]}, {});
     for (const std::string& line : student::SummaryLines(OpenStudentTable(files[0], /*federal=*/false), year))
         std::cout << line << "\n";
     return 0;
@@ -51,6 +52,7 @@ int CourseCounts(Arguments args) {
     const int year = YearOption(args);
     const auto files = args.Operands(1);
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
+    CheckFiles({files[0], emec}, {});
     StringGrid courses;
     LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
     const std::vector<std::string> notFound =

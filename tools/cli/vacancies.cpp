@@ -28,7 +28,8 @@ const char* const kVacanciesHelp =
     "      --regras trocam as tabelas instaladas; --total grava a tabela TOTAL (CSV, títulos\n"
     "      primeiro). As mensagens da contagem saem na saída padrão. Um turno desconhecido na\n"
     "      tabela TOTAL (\"Curso não encontrado: \") ou uma quantidade que não é número (\"1.210\"\n"
-    "      e \"400 \" são números) termina com código 1 sem gravar nada.\n";
+    "      e \"400 \" são números) termina com código 1 sem gravar nada.\n"
+    "      Em caso de erro, nem SAÍDA nem TOTAL são gravados e o código de saída é 1.\n";
 
 namespace {
 
@@ -98,6 +99,7 @@ int Vacancies(Arguments args) {
     if (code.empty()) throw CliError{"informe o código da IES com --ies"};
     const std::string& input = files[0];
     const std::string& output = files[1];
+    CheckFiles({input, offers, substitutions, rules, sisu, vestibular, remaining, duration}, {output, totalPath});
 
     // The course file is read first: a wrong one stops the command before any tally.
     StringGrid table = OpenTable(ExistingFile(input), "20");
@@ -105,8 +107,8 @@ int Vacancies(Arguments args) {
 
     ConsoleUi ui;
     course::VacancyForm form(ui);
-    form.SetInstallationData({course::ReadOfferTable(offers), course::ReadCodeSubstitutions(substitutions),
-                              course::ReadNameRules(rules)});
+    form.SetInstallationData(
+        {course::ReadOfferTable(offers), course::ReadCodeSubstitutions(substitutions), course::ReadNameRules(rules)});
     LoadReport(form.SGSisu, sisu, ui);
     LoadReport(form.SGVestiba, vestibular, ui);
     LoadReport(form.SGRemanecente, remaining, ui);
@@ -122,8 +124,11 @@ int Vacancies(Arguments args) {
         ui.ShowMessage(course::StoppedMessage(update));
         return 1;
     }
-    WriteMigrationFile(output, table, CourseWriteRules(fields21), code);
-    if (!totalPath.empty()) SaveGridAsCsv(form.SGTotal, totalPath);
+    OutputFiles outputs;
+    if (!totalPath.empty()) WriteGridAsCsv(outputs.Open(totalPath), form.SGTotal);
+    AtomicFileWriter& courses = outputs.Open(output);
+    WriteMigrationText(table, CourseWriteRules(fields21), code, [&](std::string_view line) { courses.Write(line); });
+    outputs.Commit();
     return 0;
 }
 
