@@ -43,7 +43,7 @@ results=$(
     measure "$bin/student_file_bench" load "$file"
     measure "$bin/student_file_bench" save "$file" "$data/saida.txt"
     for program in "$bin"/student_*_bench; do
-        [[ "$(basename "$program")" == student_file_bench ]] && continue
+        case "$(basename "$program")" in student_file_bench|student_check_bench) continue ;; esac
         measure "$program" "$file"
     done
 )
@@ -76,6 +76,26 @@ awk '{ t[$1] = $2 } END {
         printf "| %-20s | %9s | %9s | %+6.0f%% | %9s | %9s |\n", b, t[b], t[n], (t[n] - t[b]) / t[b] * 100, t[b "_desfazer"], t[b "_refazer"]
     }
 }' <<< "$results" | sort
+
+# "Verificar" on the open file, with the e-MEC list of its courses and last
+# year's file of the same size (the same students a year before): reading last year's open
+# links, the check itself, and the memory both take on top of the table.
+previous_file="$data/alunos-$students-anterior.txt"
+if [[ ! -f "$previous_file" ]]; then
+    echo "Gerando $previous_file ..."
+    "$bin/quiralto-sample" aluno --count "$students" --seed 1 --year 2023 "$previous_file"
+fi
+check_out=$(for _ in $(seq $runs); do "$bin/student_check_bench" "$file" "$previous_file"; done)
+echo
+printf '| %-28s | %9s |\n' "verificação" "segundos"
+printf '|%s|%s|\n' "------------------------------" "-----------"
+for name in check_anterior check check_cpu; do
+    median=$(awk -v n="$name" '$1 == n { print $2 }' <<< "$check_out" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    printf '| %-28s | %9s |\n' "$name" "$median"
+done
+awk '$1 == "check_memoria" && $2 > m { m = $2; t = $3 } END {
+    printf "Memória da verificação além da tabela: %d MB (%.0f%% dos %d MB da tabela)\n", m, m / t * 100, t
+}' <<< "$check_out"
 
 # Teachers: the current layout, and the previous one that opening upgrades.
 teacher_file="$data/docentes-$teachers.txt"

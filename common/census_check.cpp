@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 
 #include "common/day_dates.h"
 #include "common/delimited_reader.h"
+#include "common/emec_course_list.h"
 #include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/layout_table.h"
@@ -45,7 +47,22 @@ std::optional<int> SmallNumber(std::string_view s) {
 
 }  // namespace
 
+void CodeSet::Prepare() {
+    oneChar_.fill(false);
+    for (int c = 0; c < 256; ++c) {
+        const char ch = static_cast<char>(c);
+        std::int64_t n = 0;
+        const std::string_view one(&ch, 1);
+        bool in = std::find(texts.begin(), texts.end(), one) != texts.end();
+        if (CanonicalNumber(one, n))
+            for (const auto& [low, high] : ranges) in = in || (n >= low && n <= high);
+        oneChar_[static_cast<std::size_t>(c)] = in;
+    }
+    prepared_ = true;
+}
+
 bool CodeSet::Contains(std::string_view value) const {
+    if (prepared_ && value.size() == 1) return oneChar_[static_cast<unsigned char>(value[0])];
     std::int64_t n = 0;
     if (!ranges.empty() && CanonicalNumber(value, n)) {
         for (const auto& [low, high] : ranges)
@@ -227,6 +244,8 @@ CheckRules ParseCheckRules(std::string_view text, std::string_view fileName) {
             default:
                 if (!argument.empty()) at.Fail("a regra " + std::string(Trim(r[2])) + " não leva argumento");
         }
+        rule.values.Prepare();
+        rule.conditionValues.Prepare();
         parsed.rules.push_back(std::move(rule));
     }
     return parsed;
@@ -265,10 +284,10 @@ std::string_view HeaderTypeOf(CheckModule module) {
 
 std::string_view RulesFileOf(CheckModule module) {
     switch (module) {
-        case CheckModule::Student: return "Regras_Al2024.csv";
-        case CheckModule::Teacher: return "Regras_Doc.csv";
-        case CheckModule::Course: return "Regras_Cur.csv";
-        case CheckModule::Laboratory: return "Regras_Lab.csv";
+        case CheckModule::Student: return kRulesStudent;
+        case CheckModule::Teacher: return kRulesTeacher;
+        case CheckModule::Course: return kRulesCourse;
+        case CheckModule::Laboratory: return kRulesLaboratory;
     }
     return {};
 }
@@ -383,8 +402,10 @@ DateFault CheckMonthYear(std::string_view s, int censusYear) {
     return censusYear > 0 && y > censusYear ? DateFault::AfterCensus : DateFault::None;
 }
 
+// Eight bytes a record: a 32-bit hash is enough, as keys of one hash are
+// compared by their text before anything is reported.
 struct UniqueEntry {
-    std::uint64_t hash;
+    std::uint32_t hash;
     std::uint32_t row;
 };
 
@@ -406,6 +427,7 @@ public:
         // A file without its header: its first record is a record all the same.
         const int first = CheckHeader() ? 1 : 0;
         const int rows = table_.RowCount();
+        Reserve(first);
         for (int r = first; r < rows; ++r) {
             if ((r & 0xFFFF) == 0 && in_.progress) in_.progress(r, rows);
             CheckRow(r);
@@ -439,6 +461,25 @@ private:
                         std::to_string(f));
         rulesOfType_[static_cast<std::size_t>(t)].push_back(index);
         problemOfRule_.push_back(-1);
+    }
+
+    // The keys gathered during the walk take exactly their room: a vector
+    // grown by doubling would hold up to twice that, and for a million
+    // students that is the difference that counts.
+    void Reserve(int first) {
+        std::vector<std::size_t> perType(shape_.records.size());
+        for (int r = first; r < table_.RowCount(); ++r) {
+            const int t = TypeIndex(table_.Cell(1, r));
+            if (t >= 0) ++perType[static_cast<std::size_t>(t)];
+        }
+        for (std::size_t i = 0; i < rules_.rules.size(); ++i) {
+            const CheckRule& rule = rules_.rules[i];
+            const int t = TypeIndex(rule.type);
+            if (rule.kind == RuleKind::Unique && !rule.perBlock && t >= 0)
+                unique_[i].reserve(perType[static_cast<std::size_t>(t)]);
+        }
+        const int link = shape_.linkType.empty() ? -1 : TypeIndex(shape_.linkType);
+        if (in_.previousLinks != nullptr && link >= 0) present_.reserve(perType[static_cast<std::size_t>(link)]);
     }
 
     int TypeIndex(std::string_view type) const {
@@ -521,6 +562,7 @@ private:
             return;
         }
         const CheckRecordType& record = shape_.records[static_cast<std::size_t>(t)];
+        NoteLink(type);
         CheckFieldCount(r, record);
         CheckBlockOrder(r, type);
         for (const int index : rulesOfType_[static_cast<std::size_t>(t)]) Apply(r, index);
@@ -655,7 +697,9 @@ private:
             blockKeys_.push_back({index, std::move(text), LineOf(r)});
             return;
         }
-        unique_[static_cast<std::size_t>(index)].push_back({HashKey(key_), static_cast<std::uint32_t>(r)});
+        const std::uint64_t h = HashKey(key_);
+        unique_[static_cast<std::size_t>(index)].push_back(
+            {static_cast<std::uint32_t>(h ^ (h >> 32)), static_cast<std::uint32_t>(r)});
     }
 
     static std::string JoinKey(std::span<const std::string_view> parts) {
@@ -710,33 +754,29 @@ private:
 
     // ---- last year's links
 
+    // The links of this file by CPF and course, gathered during the walk.
+    void NoteLink(std::string_view type) {
+        if (in_.previousLinks == nullptr || shape_.linkType.empty()) return;
+        if (type == shape_.mainType) {
+            cpfKeep_ = std::string(Field(4));
+        } else if (type == shape_.linkType) {
+            const std::string_view parts[] = {cpfKeep_, Trim(Field(4))};
+            present_.push_back(HashKey(parts));
+        }
+    }
+
     void FindPreviousLinks() {
         if (in_.previousLinks == nullptr || in_.previousLinks->empty()) return;
-        // The links of this file, by CPF and course.
-        std::vector<std::uint64_t> present;
-        std::string_view cpf;
-        std::vector<std::string_view> cells;
-        for (int r = 1; r < table_.RowCount(); ++r) {
-            table_.RowCells(r, cells);
-            const auto cell = [&](int k) {
-                return k < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(k)] : std::string_view();
-            };
-            if (cell(1) == shape_.mainType) {
-                cpfKeep_ = std::string(cell(4));
-                cpf = cpfKeep_;
-            } else if (cell(1) == shape_.linkType) {
-                const std::string_view parts[] = {cpf, Trim(cell(4))};
-                present.push_back(HashKey(parts));
-            }
-        }
-        std::sort(present.begin(), present.end());
+        std::sort(present_.begin(), present_.end());
         const int problem = Problem(check_text::kPreviousLinkMissing);
         for (const PreviousLink& link : *in_.previousLinks) {
-            const std::string_view parts[] = {link.cpf, Trim(link.course)};
-            if (!std::binary_search(present.begin(), present.end(), HashKey(parts)))
-                Add(0, -1, shape_.linkType, 4, link.cpf + "/" + link.course, problem,
-                    "linha " + std::to_string(link.line) + " do arquivo anterior");
+            const std::string cpf = link.Cpf(), course = link.Course();
+            const std::string_view parts[] = {cpf, course};
+            if (!std::binary_search(present_.begin(), present_.end(), HashKey(parts)))
+                Add(0, -1, shape_.linkType, 4, cpf + "/" + course, problem,
+                    "linha " + std::to_string(link.Line()) + " do arquivo anterior");
         }
+        std::vector<std::uint64_t>().swap(present_);
     }
 
     const CheckInput& in_;
@@ -754,6 +794,7 @@ private:
     int blockMain_ = -1;
     int blockLinks_ = 0;
     std::string cpfKeep_;
+    std::vector<std::uint64_t> present_;
     struct BlockKey {
         int rule;
         std::string key;
@@ -796,9 +837,33 @@ CheckedFile ReadFileForCheck(const std::string& path) {
     return file;
 }
 
+bool PreviousLink::Make(std::string_view cpf, std::string_view course, std::uint32_t line, PreviousLink& out) {
+    const auto pack = [](std::string_view digits, std::uint64_t& number, std::uint8_t& count) {
+        if (!AllDigits(digits) || digits.size() > 19) return false;
+        number = 0;
+        for (const char c : digits) number = number * 10 + static_cast<std::uint64_t>(c - '0');
+        count = static_cast<std::uint8_t>(digits.size());
+        return true;
+    };
+    out.line_ = line;
+    return pack(cpf, out.cpf_, out.cpfDigits_) && pack(course, out.course_, out.courseDigits_);
+}
+
+std::string PreviousLink::Unpack(std::uint64_t number, std::uint8_t count) {
+    std::string digits(count, '0');
+    for (std::size_t i = count; i > 0 && number > 0; --i, number /= 10)
+        digits[i - 1] = static_cast<char>('0' + number % 10);
+    return digits;
+}
+
 std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
     std::vector<PreviousLink> links;
     DelimitedReader reader(path, '|');
+    // About one open link for every 220 bytes of a student file: room for
+    // them at once instead of doubling past them.
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error) links.reserve(static_cast<std::size_t>(size / 220));
     std::vector<std::string_view> fields;
     std::string cpf;
     const auto field = [&](std::size_t k) { return k <= fields.size() ? fields[k - 1] : std::string_view(); };
@@ -811,7 +876,9 @@ std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
         if (type == "41") {
             cpf = std::string(Trim(field(4)));
         } else if (type == "42" && !cpf.empty() && (field(7) == "2" || field(7) == "3")) {
-            links.push_back({cpf, std::string(Trim(field(4))), static_cast<std::uint32_t>(reader.Line())});
+            PreviousLink link;
+            if (PreviousLink::Make(cpf, Trim(field(4)), static_cast<std::uint32_t>(reader.Line()), link))
+                links.push_back(link);
         }
     }
     return links;
@@ -819,7 +886,7 @@ std::vector<PreviousLink> ReadPreviousLinks(const std::string& path) {
 
 std::vector<std::string> ReadEmecCodes(const std::string& path) {
     StringGrid courses;
-    LoadCsvIntoGrid(courses, path, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, path);
     return EmecCodesOf(courses);
 }
 

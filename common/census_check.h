@@ -17,6 +17,7 @@
 // The check never changes the table it reads.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -56,6 +57,12 @@ struct CodeSet {
     std::vector<std::pair<std::int64_t, std::int64_t>> ranges;
     std::vector<std::string> texts;
     bool Contains(std::string_view value) const;
+    // Most codes are one character: those are answered from a table.
+    void Prepare();
+
+private:
+    std::array<bool, 256> oneChar_{};
+    bool prepared_ = false;
 };
 
 struct CheckRule {
@@ -104,7 +111,11 @@ enum class CheckModule { Student, Teacher, Course, Laboratory };
 // "aluno", "docente", "curso", "laboratorio"; throws std::invalid_argument otherwise.
 CheckModule CheckModuleNamed(std::string_view name);
 std::string_view HeaderTypeOf(CheckModule module);
-// The rules file and layout files of the module, as installed.
+// The rules files of the modules, installed beside the layout files.
+inline constexpr std::string_view kRulesStudent = "Regras_Al2024.csv";
+inline constexpr std::string_view kRulesTeacher = "Regras_Doc.csv";
+inline constexpr std::string_view kRulesCourse = "Regras_Cur.csv";
+inline constexpr std::string_view kRulesLaboratory = "Regras_Lab.csv";
 std::string_view RulesFileOf(CheckModule module);
 // The shape with the layout grids (title row: row k describes field k;
 // without it row k - 1 does). `link` may be empty for one layout.
@@ -113,11 +124,22 @@ CheckShape ShapeOf(CheckModule module, const StringGrid& mainLayout, const Strin
 
 // ---------------------------------------------------------------- the check
 
-// An open link of last year's file (a student in situation 2 or 3).
-struct PreviousLink {
-    std::string cpf;
-    std::string course;
-    std::uint32_t line = 0;
+// An open link of last year's file (a student in situation 2 or 3). A
+// million of them are held at once: the CPF and the course code, both
+// digits, are kept as numbers with their digit count (a leading zero kept).
+class PreviousLink {
+public:
+    // False when either is not digits (up to 19): such a link is no link INEP takes.
+    static bool Make(std::string_view cpf, std::string_view course, std::uint32_t line, PreviousLink& out);
+    std::string Cpf() const { return Unpack(cpf_, cpfDigits_); }
+    std::string Course() const { return Unpack(course_, courseDigits_); }
+    std::uint32_t Line() const { return line_; }
+
+private:
+    static std::string Unpack(std::uint64_t number, std::uint8_t count);
+    std::uint64_t cpf_ = 0, course_ = 0;
+    std::uint32_t line_ = 0;
+    std::uint8_t cpfDigits_ = 0, courseDigits_ = 0;
 };
 
 struct CheckInput {

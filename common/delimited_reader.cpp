@@ -6,6 +6,7 @@
 
 #include "common/file_io.h"
 #include "common/platform.h"
+#include "common/text_utils.h"
 
 namespace quiralto {
 
@@ -107,8 +108,7 @@ std::string Thousands(std::uint64_t n) {
 }
 
 std::string SizeText(std::size_t bytes) {
-    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
-        return Thousands(bytes >> 20) + " MB";
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0) return Thousands(bytes >> 20) + " MB";
     return Thousands(bytes) + " bytes";
 }
 
@@ -117,7 +117,10 @@ public:
     explicit FileSource(const std::string& path) : file_(path) {}
 
     std::size_t Read(char* out, std::size_t n) override { return file_.Read(out, n); }
-    std::uint64_t Size() override { return file_.Regular() ? file_.Size() : 0; }
+    std::optional<std::uint64_t> Size() override {
+        if (!file_.Regular()) return std::nullopt;
+        return file_.Size();
+    }
     // Only a regular file is read twice: a pipe or a device may never end.
     bool Tell(std::uint64_t& position) override { return file_.Tell(position); }
     void Seek(std::uint64_t position) override { file_.Seek(position); }
@@ -129,7 +132,7 @@ private:
 class BytesInMemory : public ByteSource {
 public:
     explicit BytesInMemory(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::uint64_t Size() override { return bytes_.size(); }
+    std::optional<std::uint64_t> Size() override { return bytes_.size(); }
     std::size_t Read(char* out, std::size_t n) override {
         n = std::min(n, bytes_.size() - at_);
         if (n > 0) std::memcpy(out, bytes_.data() + at_, n);
@@ -153,7 +156,9 @@ constexpr std::size_t kMaxNoticedLines = 10;
 }  // namespace
 
 std::unique_ptr<ByteSource> OpenFileSource(const std::string& path) { return std::make_unique<FileSource>(path); }
-std::unique_ptr<ByteSource> MemorySource(std::string bytes) { return std::make_unique<BytesInMemory>(std::move(bytes)); }
+std::unique_ptr<ByteSource> MemorySource(std::string bytes) {
+    return std::make_unique<BytesInMemory>(std::move(bytes));
+}
 
 // ---------------------------------------------------------------- UTF-16
 
@@ -209,7 +214,13 @@ std::string DecodeFileBytes(std::string bytes, TextEncoding* detected) {
     return text;
 }
 
-std::string ReadTextFile(const std::string& path) { return DecodeFileBytes(ReadFileBytes(path)); }
+ReaderOptions SideFileOptions(std::uint64_t maxTextBytes) {
+    ReaderOptions options;
+    options.decodeSingleByte = true;
+    options.refuseBinary = true;
+    options.maxTextBytes = maxTextBytes;
+    return options;
+}
 
 // ---------------------------------------------------------------- DelimitedReader
 
@@ -220,6 +231,7 @@ DelimitedReader::DelimitedReader(std::unique_ptr<ByteSource> source, std::string
                                  const ReaderOptions& options)
     : source_(std::move(source)), name_(std::move(name)), delim_(delimiter), options_(options) {
     options_.blockSize = std::max(options_.blockSize, kMinRoom);
+    if (delim_ == '\n') options_.quotes = false;  // whole lines
     Start();
 }
 
@@ -233,8 +245,9 @@ DelimitedReader::~DelimitedReader() = default;
 
 // Reads the first bytes and settles the encoding from them.
 void DelimitedReader::Start() {
-    const std::uint64_t size = source_->Size();
-    buf_.resize(size > 0 && size < options_.blockSize ? static_cast<std::size_t>(size) + kMinRoom : options_.blockSize);
+    const std::optional<std::uint64_t> size = source_->Size();
+    if (size && options_.maxTextBytes > 0 && *size > options_.maxTextBytes) RefuseTooBig();
+    buf_.resize(size && *size < options_.blockSize ? static_cast<std::size_t>(*size) + kMinRoom : options_.blockSize);
     bool atEnd = false;
     while (end_ < 3 && !atEnd) {
         const std::size_t n = source_->Read(buf_.data() + end_, buf_.size() - end_);
@@ -257,6 +270,7 @@ void DelimitedReader::Start() {
         eof_ = true;
         source_.reset();
     }
+    CheckTextSize();
 }
 
 std::size_t DelimitedReader::ReadText(char* out, std::size_t capacity, Utf16Decoder& decoder, bool& atEnd) {
@@ -291,6 +305,7 @@ bool DelimitedReader::Fill() {
         eof_ = true;
         source_.reset();
     }
+    CheckTextSize();
     return true;
 }
 
@@ -312,6 +327,53 @@ void DelimitedReader::RefuseTooWide(std::size_t delimiterOffset) const {
 void DelimitedReader::RefuseTooLong() const {
     throw FileError(Subject() + " não foi lido: a linha " + std::to_string(line_) + " passa de " +
                     SizeText(options_.maxBytes) + ", muito além de qualquer registro do Censo.");
+}
+
+// A source whose size is not known beforehand (a pipe) is stopped as soon as it has said too much.
+void DelimitedReader::CheckTextSize() const {
+    if (options_.maxTextBytes > 0 && base_ + end_ > options_.maxTextBytes) RefuseTooBig();
+}
+
+void DelimitedReader::RefuseTooBig() const {
+    throw FileError(Subject() + " não foi lido: passa de " + SizeText(static_cast<std::size_t>(options_.maxTextBytes)) +
+                    ", muito além do que um arquivo desse tipo tem.");
+}
+
+// Tab, line ends, page breaks and the old end-of-file mark are found in text; a NUL, an escape
+// or the other control bytes only in what is not text (a program, a picture, a disk image).
+void DelimitedReader::CheckText(const std::vector<std::string_view>& fields) const {
+    static constexpr std::uint32_t kTextControls =
+        (1u << '\t') | (1u << '\n') | (1u << '\v') | (1u << '\f') | (1u << '\r') | (1u << 0x1A);
+    for (std::string_view field : fields) {
+        for (char ch : field) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 0x20 && !(kTextControls & (1u << c)))
+                throw FileError(Subject() + " não foi lido: não é um arquivo de texto (a linha " +
+                                std::to_string(recordLine_) + " tem bytes de controle).");
+        }
+    }
+}
+
+// A file is one encoding: from the first record that is not UTF-8 on, every record is read as
+// Windows-1252 (the records before held UTF-8 or plain ASCII, the same either way or nearly).
+void DelimitedReader::DecodeSingleByte(std::vector<std::string_view>& fields) {
+    if (!singleByte_) {
+        for (std::string_view field : fields)
+            if (!IsValidUtf8(field)) singleByte_ = true;
+        if (!singleByte_) return;
+    }
+    decoded_.clear();
+    std::vector<std::size_t> ends;
+    ends.reserve(fields.size());
+    for (std::string_view field : fields) {
+        decoded_ += Latin1ToUtf8(field);
+        ends.push_back(decoded_.size());
+    }
+    std::size_t from = 0;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        fields[f] = std::string_view(decoded_).substr(from, ends[f] - from);
+        from = ends[f];
+    }
 }
 
 void DelimitedReader::NoteUnclosedQuote(std::size_t quoteIndex) {
@@ -374,8 +436,10 @@ bool DelimitedReader::Next(std::vector<std::string_view>& fields) {
         const std::uint64_t line = line_;
         switch (ParseRecord(fields)) {
             case Step::Record:
-                if (fields.size() == 1 && fields[0].empty()) continue;  // empty line
+                if (!options_.keepEmptyLines && fields.size() == 1 && fields[0].empty()) continue;  // empty line
                 recordLine_ = line;
+                if (options_.refuseBinary) CheckText(fields);
+                if (options_.decodeSingleByte && !IsUtf16(encoding_)) DecodeSingleByte(fields);
                 return true;
             case Step::NeedMore:
                 // A record within the limit never has more than its bytes and a CR pending.
@@ -390,13 +454,14 @@ bool DelimitedReader::Next(std::vector<std::string_view>& fields) {
 // Most lines hold no double quote: they split at the delimiter without the
 // quoting rules. Returns End when the line needs the full rules.
 DelimitedReader::Step DelimitedReader::ParseSimpleLine(std::vector<std::string_view>& fields) {
-    // 0 ordinary byte, 1 delimiter, 2 line end, 3 double quote
-    if (classes_[static_cast<unsigned char>(delim_)] != 1) {
+    // 0 ordinary byte, 1 delimiter, 2 line end, 3 double quote (a line with one takes the full rules)
+    if (!classesSet_) {
         classes_.fill(0);
         classes_[static_cast<unsigned char>(delim_)] = 1;
         classes_['\r'] = 2;
         classes_['\n'] = 2;
-        classes_['"'] = 3;
+        if (options_.quotes) classes_['"'] = 3;
+        classesSet_ = true;
     }
     const char* b = buf_.data();
     const char* const start = b + begin_;
@@ -557,8 +622,22 @@ std::vector<CsvRecord> Collect(DelimitedReader& reader) {
 }  // namespace
 
 std::vector<CsvRecord> ReadCsvRecords(const std::string& path, char delimiter) {
-    DelimitedReader reader(path, delimiter);
+    DelimitedReader reader(path, delimiter, SideFileOptions());
     return Collect(reader);
+}
+
+std::string ReadTextFile(const std::string& path) {
+    ReaderOptions options = SideFileOptions(kMaxListBytes);
+    options.keepEmptyLines = true;
+    return JoinLines(ReadTextLines(path, options), "\n");
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path, const ReaderOptions& options) {
+    DelimitedReader reader(path, '\n', options);
+    std::vector<std::string> lines;
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields)) lines.emplace_back(fields.front());
+    return lines;
 }
 
 std::vector<CsvRecord> ParseCsvText(std::string_view text, char delimiter) {

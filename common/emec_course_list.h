@@ -10,6 +10,12 @@
 
 namespace quiralto {
 
+// Loads an EmecCourseList (or a copy of it with more columns) into the grid,
+// read as every side file is. A file that is no such list is refused and the
+// grid keeps what it held: its first line must be the titles, the first one
+// "Código", and at least one course must follow. Throws FileError.
+void LoadEmecCourseList(StringGrid& courses, const std::string& path);
+
 // Row of the first course whose trimmed code equals `code`, or -1.
 int FindEmecRow(const StringGrid& courses, std::string_view code);
 

@@ -10,7 +10,7 @@ namespace quiralto {
 
 void LoadCsvIntoGrid(StringGrid& grid, const std::string& path, char delimiter, bool titleRow) {
     StringGrid loaded;
-    DelimitedReader reader(path, delimiter);
+    DelimitedReader reader(path, delimiter, SideFileOptions());
     std::vector<std::string_view> fields;
     while (reader.Next(fields)) loaded.AppendRow(fields);
     if (loaded.RowCount() == 0) loaded.SetRowCount(1);

@@ -12,9 +12,10 @@ namespace quiralto {
 
 class AtomicFileWriter;
 
-// Loads a delimited file into a grid: record i to row i, field k to column k,
-// as many columns as the widest record; with `titleRow` the first line is
-// the fixed title row. The grid keeps its column widths. Throws FileError;
+// Loads a delimited file (a course list, an export) into a grid, read as every
+// file other than a migration file is (SideFileOptions): record i to row i,
+// field k to column k, as many columns as the widest record; with `titleRow`
+// the first line is the fixed title row. The grid keeps its column widths. Throws FileError;
 // the grid is untouched on error.
 void LoadCsvIntoGrid(StringGrid& grid, const std::string& path, char delimiter = ',', bool titleRow = true);
 

@@ -8,7 +8,7 @@ namespace {
 
 StringGrid ReadGrid(const std::string& path) {
     StringGrid grid(3, 0);
-    DelimitedReader reader(path, ',');
+    DelimitedReader reader(path, ',', SideFileOptions());
     std::vector<std::string_view> fields;
     while (reader.Next(fields)) grid.AppendRow(fields);
     if (grid.RowCount() == 0) throw FileError("O arquivo de leiaute " + path + " está vazio.");

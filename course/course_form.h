@@ -34,6 +34,7 @@ inline constexpr ModuleProfile kCourseProfile{
     .mainLayout = kLayoutCourse21,
     .linkLayout = "",
     .writeRules = [](int fields21, int) { return CourseWriteRules(fields21); },
+    .rulesFile = kRulesCourse,
     .openMask = "Cursos|*.txt",
     .questions =
         {

@@ -39,6 +39,7 @@ inline constexpr ModuleProfile kLaboratoryProfile{
     .linkLayout = "",
     .layoutTitleRow = false,
     .writeRules = &LaboratoryRules,
+    .rulesFile = kRulesLaboratory,
     .openMask = "Laboratório|*.txt",
     // Opening another file and closing ask only over edited cells: MigrationSaved
     // is set at start-up and after an open (AfterStartUp, AfterTableLoaded).

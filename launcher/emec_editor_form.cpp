@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/emec_course_list.h"
 #include "common/file_io.h"
 #include "common/grid_text.h"
 #include "common/text_utils.h"
@@ -52,7 +53,7 @@ void EmecEditorForm::ShowCount() { StatusBar1.Set("Cursos: " + std::to_string(SG
 
 bool EmecEditorForm::LoadList(const std::string& path) {
     try {
-        LoadCsvIntoGrid(SGMec, path, ',', /*titleRow=*/true);
+        LoadEmecCourseList(SGMec, path);
     } catch (const FileError& e) {
         ui_.ShowMessage(e.what());
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cpf.h"
 #include "common/form/batch_list.h"
 #include "common/form/long_run.h"
 #include "common/form/memo_tools.h"
@@ -46,7 +47,7 @@ void BatchSearchTab::BtPesquisarCPFClick() {
         std::vector<std::string>& lines = outcome.lines;
         ProgressLabel progress(LbProcessado, static_cast<std::int64_t>(lines.size()));
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string key = BatchKey(lines[i]);
+            const std::string key = CpfListKey(BatchKey(lines[i]));
             if (key.size() > 10) {
                 if (lookup_.BatchFindCpf(key, operation) > 0) {
                     lines[i] = key + "\t" + "  OK";

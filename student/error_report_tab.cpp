@@ -63,7 +63,9 @@ ErrorReportTab::ErrorReportTab(ModuleFrame& frame, StudentLookup& lookup) : fram
 
 void ErrorReportTab::LoadReport(const std::string& path, const std::string& shownName) {
     // Only shown, never written back: a report in a single-byte code page is shown as such.
-    MmErros2.SetText(ShownAsUtf8(ReadTextFile(path)));
+    ReaderOptions options = SideFileOptions();
+    options.keepEmptyLines = true;
+    MmErros2.SetLines(ReadTextLines(path, options));
     LbErros2.Set(shownName);
 }
 

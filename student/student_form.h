@@ -46,6 +46,7 @@ inline constexpr ModuleProfile kStudentProfile{
     .mainLayout = kLayoutStudent41,
     .linkLayout = kLayoutStudent42,
     .writeRules = &StudentWriteRules,
+    .rulesFile = kRulesStudent,
     .openMask = "Alunos|*.txt",
     .questions =
         {

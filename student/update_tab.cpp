@@ -138,7 +138,8 @@ void CleanPastedKeys(StringGrid& list) {
     const int first = list.FixedRows();
     if (list.RowCount() <= first) return;
     if (Contains(list.Cell(ColKey, first), "[")) {
-        for (int r = first; r < list.RowCount(); ++r) list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
+        for (int r = first; r < list.RowCount(); ++r)
+            list.SetCell(ColKey, r, TextBetween(list.Cell(ColKey, r), '[', ']'));
     }
     list.SortRows(first, [&list](int a, int b) { return Trim(list.Cell(ColKey, a)) < Trim(list.Cell(ColKey, b)); });
     std::vector<char> remove(static_cast<std::size_t>(list.RowCount()), 0);
@@ -351,12 +352,22 @@ void UpdateTab::BtFromClipboardClick() {
 void UpdateTab::Button14Click() {
     const auto path = frame_.ui.OpenFile({"", "Dados|*.csv", frame_.ModuleFolder, ""});
     if (!path) return;
+    StringGrid loaded;
     try {
-        LoadCsvIntoGrid(SGCorrigir, *path, ',', /*titleRow=*/true);
+        LoadCsvIntoGrid(loaded, *path, ',', /*titleRow=*/true);
     } catch (const FileError& e) {
         frame_.ui.ShowMessage(e.what());
         return;
     }
+    // A list without students would only take the place of the one on show.
+    if (loaded.RowCount() <= loaded.FixedRows()) {
+        frame_.ui.ShowMessage("O arquivo " + *path +
+                              " não tem nenhum aluno: a primeira linha traz os títulos e "
+                              "cada linha seguinte, um aluno.");
+        return;
+    }
+    loaded.SetColWidthsLike(SGCorrigir);
+    SGCorrigir.SwapContents(loaded);
     // The outcome goes into the third column whatever the file held.
     if (SGCorrigir.ColCount() < 3) SGCorrigir.SetColCount(3);
     if (SGCorrigir.Cell(ColOutcome, 0).empty()) SGCorrigir.SetCell(ColOutcome, 0, "Resultado");

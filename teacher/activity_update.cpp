@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cpf.h"
 #include "common/form/row_edit.h"
 #include "common/form/substring_keys.h"
 #include "common/text_utils.h"
@@ -31,8 +32,10 @@ ActivityOutcome UpdateActivity(StringGrid& table, std::vector<std::string> list,
     // The keys of the lines that hold a CPF; the others are skipped.
     std::vector<std::string> keys(out.list.size());
     for (std::size_t i = 0; i < out.list.size(); ++i) {
+        // A character pasted in front of the digits goes; a CPF's dots and dash too.
         std::string key(FullTrim(out.list[i]));
-        if (key.size() > kCpfLength) key.erase(0, 1);
+        if (key.size() > kCpfLength && CpfListKey(key) == key) key.erase(0, 1);
+        key = CpfListKey(key);
         if (IsInt64(key)) keys[i] = NormalizeSearchText(key, FieldCpf);
     }
     const std::vector<int> firstRow = FirstRowContainingEach(table, FieldCpf, 1, keys);
@@ -75,7 +78,8 @@ CourseLinkOutcome LinkCourse(StringGrid& table, std::vector<std::string> list, s
     const int column = byName ? FieldName : FieldCpf;
     std::vector<std::string> keys;
     keys.reserve(out.list.size());
-    for (const std::string& line : out.list) keys.push_back(byName ? FoldAccentsAndCase(Trim(line)) : TrimCopy(line));
+    for (const std::string& line : out.list)
+        keys.push_back(byName ? FoldAccentsAndCase(Trim(line)) : CpfListKey(Trim(line)));
     // New link records hold empty names and CPFs: they never match a key, so
     // every look-up may be made on the table as it was, and the records go in at the end.
     const std::vector<int> lastRow =

@@ -1,6 +1,7 @@
 #include "teacher/courses_tab.h"
 
 #include "common/day_dates.h"
+#include "common/emec_course_list.h"
 #include "common/file_io.h"
 #include "common/form/module_frame.h"
 #include "common/grid_text.h"
@@ -24,7 +25,7 @@ void CoursesTab::BtAbrirCursosEmecClick() {
     const auto path = frame_.ui.OpenFile({"", std::string(kCourseMask), frame_.SuiteFolder, ""});
     if (!path) return;
     try {
-        LoadCsvIntoGrid(sgCursosEMEC, *path, ',', /*titleRow=*/true);
+        LoadEmecCourseList(sgCursosEMEC, *path);
     } catch (const FileError& e) {
         frame_.ui.ShowMessage(e.what());
         return;
@@ -51,10 +52,9 @@ void CoursesTab::BtENADEClick() {
     BusyCursor busy(frame_.ui);
     static const StringGrid kNoStaff;
     const StringGrid& staff = staff_.StaffDataLoaded() ? staff_.SG2 : kNoStaff;
-    MmEnade.SetLines(RunCpcIndicators(sgCursosEMEC, frame_.Table, staff,
-                                      {.cpfAndName = cbCPF.Get(),
-                                       .decimalSeparator = decimalSeparator_,
-                                       .currentYear = CurrentCalendarYear()}));
+    MmEnade.SetLines(RunCpcIndicators(
+        sgCursosEMEC, frame_.Table, staff,
+        {.cpfAndName = cbCPF.Get(), .decimalSeparator = decimalSeparator_, .currentYear = CurrentCalendarYear()}));
 }
 
 std::optional<unsigned> CoursesTab::sgCursosEMECDrawCell(int col, int row) const {

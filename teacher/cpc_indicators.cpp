@@ -78,7 +78,7 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
     std::vector<std::string> department(teachers.size());
     if (staff.RowCount() > 1 && !options.cpfAndName) {
         std::vector<std::string> names;
-        for (int t : teachers) names.push_back(table.CellText(FieldName, t));
+        for (int t : teachers) names.push_back(ShownAsUtf8(table.Cell(FieldName, t)));
         department = StaffDepartmentsByName(staff, MapStaffColumns(staff), names, options.currentYear);
     }
     std::vector<TeacherLine> lines;
@@ -86,8 +86,10 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
     for (std::size_t i = 0; i < teachers.size(); ++i) {
         const int t = teachers[i];
         TeacherLine l{{}, {}, CodeOf(table.Cell(FieldSchooling, t)), CodeOf(table.Cell(FieldRegime, t))};
-        const std::string name = "         " + table.CellText(FieldName, t);
-        l.line = options.cpfAndName ? table.CellText(FieldCpf, t) + name
+        // The line joins the teacher file's text to the program's own and the staff export's:
+        // each piece is read in its own encoding, so that a single-byte file shows right.
+        const std::string name = "         " + ShownAsUtf8(table.Cell(FieldName, t));
+        l.line = options.cpfAndName ? ShownAsUtf8(table.Cell(FieldCpf, t)) + name
                                     : name + std::string(SchoolingPart(l.schooling)) +
                                           std::string(RegimePart(l.regime)) + "\t" + department[i];
         l.key = UpperCase(RemoveAccents(l.line));
@@ -105,8 +107,8 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
         for (std::size_t i = 0; i < order.size(); ++i) {
             const bool same = i > 0 && lines[static_cast<std::size_t>(order[i])].key ==
                                            lines[static_cast<std::size_t>(order[i - 1])].key;
-            rank[static_cast<std::size_t>(order[i])] = same ? rank[static_cast<std::size_t>(order[i - 1])]
-                                                            : static_cast<int>(i);
+            rank[static_cast<std::size_t>(order[i])] =
+                same ? rank[static_cast<std::size_t>(order[i - 1])] : static_cast<int>(i);
         }
     }
 
@@ -118,7 +120,8 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
     };
     for (int s = 1; s < courses.RowCount(); ++s) {
         const std::string code = TrimCopy(courses.Cell(0, s));
-        memo.push_back("(" + code + ") " + TrimCopy(courses.Cell(3, s)) + "\t" + TrimCopy(courses.Cell(4, s)));
+        memo.push_back("(" + ShownAsUtf8(code) + ") " + ShownAsUtf8(Trim(courses.Cell(3, s))) + "\t" +
+                       ShownAsUtf8(Trim(courses.Cell(4, s))));
         // A teacher linked twice to the course is listed and counted twice.
         std::vector<int>& listed = linksOfCourse[static_cast<std::size_t>(s)];
         const int count = static_cast<int>(listed.size());
@@ -143,8 +146,8 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
         if (count > 0 && !options.cpfAndName) {
             memo.emplace_back("Componentes utilizados pelo INEP no cálculo do CPC do Curso");
             memo.push_back("Total Docentes: " + std::to_string(count) + "\t \"Mestres: " + percent(masters, count) +
-                           "\"\t \"Doutores: " + percent(doctors, count) + "\"\t \"PR (Regime): " +
-                           percent(regime, count) + "\"");
+                           "\"\t \"Doutores: " + percent(doctors, count) +
+                           "\"\t \"PR (Regime): " + percent(regime, count) + "\"");
         }
         memo.emplace_back();
     }

@@ -40,19 +40,14 @@ int DateOr2099(std::string_view text, int currentYear) {
 
 std::string TitleKey(std::string_view title) { return FoldAccentsAndCase(Trim(title)); }
 
-// A delimited text file read whole into a grid whose first line is the title row. Text that
-// is not UTF-8 would mix two encodings in the tables and in what is saved from them. `prepare`
+// A delimited text file read into a grid whose first line is the title row, decoded as every
+// side file is: a Windows-1252 export shows and compares as the UTF-8 ones do. `prepare`
 // may change each record's fields (views it sets must live until the next record) before the
 // record goes into the grid; the titles are record 0.
 StringGrid ReadTitledTable(const std::string& path, char delimiter,
                            const std::function<void(std::vector<std::string_view>&, int)>& prepare = {}) {
-    std::string text = DecodeFileBytes(ReadFileBytes(path));
-    if (!IsValidUtf8(text))
-        throw FileError("O arquivo " + path +
-                        " não está em UTF-8 (os acentos ficariam ilegíveis).\r"
-                        "Salve-o como \"CSV UTF-8\" na planilha e abra-o novamente.");
     StringGrid grid;
-    DelimitedReader reader(std::move(text), delimiter, /*fromMemory=*/true);
+    DelimitedReader reader(path, delimiter, SideFileOptions());
     std::vector<std::string_view> fields;
     for (int record = 0; reader.Next(fields); ++record) {
         if (prepare) prepare(fields, record);
@@ -123,17 +118,6 @@ StaffColumns MapStaffColumns(const StringGrid& staff) {
     return MapStaffColumns(titles);
 }
 
-std::string NormalizeCpf(std::string_view text) {
-    std::string cpf = RemoveAll(text, '.');
-    // A check part of one digit lost its leading zero: "-5" is "-05".
-    const std::size_t n = cpf.size();
-    if (n >= 2 && cpf[n - 2] == '-' && cpf[n - 1] >= '0' && cpf[n - 1] <= '9') cpf.insert(n - 1, "0");
-    cpf = RemoveAll(cpf, '-');
-    if (cpf.size() >= 6 && cpf.size() <= 10) cpf.insert(0, 11 - cpf.size(), '0');
-    if (ParseInt64(cpf) == std::optional<std::int64_t>(0)) cpf = "00000000000";
-    return cpf;
-}
-
 std::string DateYmdToDmy(std::string_view text) {
     if (!Contains(text, "-")) return std::string(text);
     const std::vector<std::string_view> parts = Split(text, "-");
@@ -175,8 +159,8 @@ StringGrid LoadStaffFile(const std::string& path, int currentYear) {
         std::string_view* admissionCell = cell(fields, columns.admission);
         if (record == 1) dayNumbers = !ParseDayMonthYear(admissionCell ? *admissionCell : "", currentYear);
         if (dayNumbers) {
-            for (auto [at, text] : {std::pair{admissionCell, &admission},
-                                    std::pair{cell(fields, columns.termination), &termination}}) {
+            for (auto [at, text] :
+                 {std::pair{admissionCell, &admission}, std::pair{cell(fields, columns.termination), &termination}}) {
                 const auto day = at ? ParseInt32(*at) : std::nullopt;
                 // Beyond the calendar's years the cell stays as it is.
                 if (!day || *day < DayNumber(1, 1, 1) || *day > DayNumber(9999, 12, 31)) continue;
@@ -216,6 +200,11 @@ StringGrid LoadInepList(const std::string& path, std::string_view institutionCod
     list.SetColCount(kListColumns);
     const char* titles[] = {"Admissao", "Rescisao", "Afastamento", "Usuario", "TAG", "Depart."};
     for (int c = ListAdmission; c < kListColumns; ++c) list.SetCell(c, 0, titles[c - ListAdmission]);
+    // CPFs copied with dots and a dash are looked up by their digits.
+    for (int r = 1; r < list.RowCount(); ++r) {
+        const std::string_view cpf = list.Cell(ListCpf, r);
+        if (std::string key = CpfListKey(cpf); key != cpf) list.SetCell(ListCpf, r, key);
+    }
     bool anyCpf = false;
     for (int r = 1; r < list.RowCount() && !anyCpf; ++r) {
         const std::string_view cpf = Trim(list.Cell(ListCpf, r));
@@ -240,8 +229,8 @@ ProcessOutcome ProcessInepList(StringGrid& list, const StringGrid& staff, std::s
     const auto start = ParseDayMonthYear(yearStart, currentYear);
     const auto end = ParseDayMonthYear(yearEnd, currentYear);
     if (!start || !end) {
-        out.error = std::string(kProcessingError) + "\rData do ano letivo inválida: " +
-                    std::string(start ? yearEnd : yearStart) + ".";
+        out.error = std::string(kProcessingError) +
+                    "\rData do ano letivo inválida: " + std::string(start ? yearEnd : yearStart) + ".";
         return out;
     }
     const int early = *start + kDaysOfWork;
@@ -348,7 +337,9 @@ int DropUnusedLeaves(StringGrid& list) {
 
 StaffByCpf::StaffByCpf(const StringGrid& staff, const StaffColumns& columns, const std::vector<std::string>& cpfs,
                        int currentYear)
-    : staff_(staff), columns_(columns), currentYear_(currentYear),
+    : staff_(staff),
+      columns_(columns),
+      currentYear_(currentYear),
       rows_(StaffRowsContaining(staff, columns.cpf, cpfs, /*trimmed=*/false)) {}
 
 std::string StaffByCpf::Race(std::size_t key) const {

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/cpf.h"
 #include "common/string_grid.h"
 
 namespace quiralto::teacher {
@@ -47,9 +48,6 @@ struct StaffColumns {
 StaffColumns MapStaffColumns(const StringGrid& staff);
 StaffColumns MapStaffColumns(const std::vector<std::string_view>& titles);
 
-// "123.456.789-0" gives "12345678900"; "1234567" gives "00001234567"; "0" gives eleven zeros.
-std::string NormalizeCpf(std::string_view text);
-
 // "2024-03-15" gives "15/03/24"; a text without "-" is returned as it is.
 // Throws StaffDataError("Formato de data inválido. Use yyyy-mm-dd.") for any other text with "-".
 std::string DateYmdToDmy(std::string_view text);
@@ -61,14 +59,15 @@ std::string LeaveDescription(const StringGrid& staff, const StaffColumns& column
 
 // The staff export into a grid of its own (the caller swaps it in): comma-separated, first
 // line the titles; a second CPF column ("CPF" then "CPF2") dropped; day-number dates written
-// as dd/mm/yyyy; CPFs normalised. Throws FileError with a message for the officer when the file
-// cannot be read, is not UTF-8 text or has no data row.
+// as dd/mm/yyyy; CPFs normalised; text that is not UTF-8 read as Windows-1252. Throws FileError
+// with a message for the officer when the file cannot be read, is no text or has no data row.
 StringGrid LoadStaffFile(const std::string& path, int currentYear);
 
 // INEP's teacher list (semicolon-separated, first line the titles), or the institution's own
 // teacher export recognised by its header "30|" + code (its teachers only); either way 11
-// columns with the titles of the processing's columns. Throws FileError with a message for the
-// officer when the file cannot be read, is not UTF-8 text or holds no CPF in column 4.
+// columns with the titles of the processing's columns, CPFs written with dots and a dash as
+// their digits. Throws FileError with a message for the officer when the file cannot be read,
+// is no text or holds no CPF in column 4.
 StringGrid LoadInepList(const std::string& path, std::string_view institutionCode);
 
 // --- the processing ("Processar")

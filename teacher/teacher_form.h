@@ -42,6 +42,7 @@ inline constexpr ModuleProfile kTeacherProfile{
     .mainLayout = kLayoutTeacher31,
     .linkLayout = kLayoutTeacher32,
     .writeRules = &TeacherWriteRules,
+    .rulesFile = kRulesTeacher,
     .openMask = "Docentes|*.txt",
     .questions =
         {

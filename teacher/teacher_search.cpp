@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cpf.h"
 #include "common/text_utils.h"
 #include "teacher/teacher_records.h"
 
@@ -39,6 +40,10 @@ std::string WithoutFirstCharacter(std::string_view text) {
 
 std::string BatchCpfKey(std::string_view line) {
     const std::string_view trimmed = Trim(line);
+    // A CPF with its dots and dash is looked up by its digits, whatever follows it on the line.
+    if (std::string first = CpfListKey(trimmed.substr(0, trimmed.find_first_of(" \t;,")));
+        first.size() == kCpfLength && first != trimmed.substr(0, first.size()))
+        return first;
     std::size_t end = 0;
     for (std::size_t chars = 0; end < trimmed.size() && chars < kCpfLength; ++chars) {
         ++end;

@@ -21,7 +21,8 @@ KeyMatch SearchMatch(int column);
 std::size_t CharacterCount(std::string_view text);
 std::string WithoutFirstCharacter(std::string_view text);
 
-// The key of a line of a batch CPF list: its first eleven characters once trimmed.
+// The key of a line of a batch CPF list: its first eleven characters once trimmed, or the
+// digits of a CPF written with dots and a dash that starts it.
 std::string BatchCpfKey(std::string_view line);
 // The key of a line of a batch name list: trimmed, without accents and case,
 // each pair of blanks made one (in a single pass).

@@ -1,5 +1,7 @@
 #include "common/form/module_frame.h"
 
+#include "common/delimited_reader.h"
+#include "common/emec_course_list.h"
 #include "common/file_io.h"
 #include "common/form/memo_tools.h"
 #include "common/grid_text.h"
@@ -121,7 +123,7 @@ void ModuleFrame::LoadEmecList() {
     const std::string path = EmecListPath(Shared);
     if (!Shared.EmecFileName.empty() && FileExists(path)) {
         try {
-            LoadCsvIntoGrid(EmecCourses, path, ',', /*titleRow=*/true);
+            LoadEmecCourseList(EmecCourses, path);
         } catch (const FileError& e) {
             ui.ShowMessage(e.what());
         }
@@ -265,7 +267,16 @@ void ModuleFrame::LoadFoundRecords() {
     if (profile.foundRecordsFile != FoundRecordsFile::NamedAndLoaded) return;
     const std::string path = WithTrailingDelimiter(ErrorsFolder) + FoundRecordsFileName;
     if (!FileExists(path)) return;
-    FoundMemo.SetText(ReadFileBytes(path));
+    // Records of the migration file: its bytes kept, as the table keeps them.
+    ReaderOptions options;
+    options.refuseBinary = true;
+    options.keepEmptyLines = true;
+    try {
+        FoundMemo.SetLines(ReadTextLines(path, options));
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+        return;
+    }
     FoundLabel.Set(FoundRecordsFileName);
 }
 

@@ -35,6 +35,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/form/check_tab.h"
 #include "common/form/edit_history.h"
 #include "common/form/memo_tools.h"
 #include "common/form/record_blocks.h"
@@ -111,6 +112,8 @@ struct ModuleProfile {
     // The writer of the module from the layouts' field counts (the second is
     // 0 for a module with one layout): StudentWriteRules and its siblings.
     MigrationWriteRules (*writeRules)(int mainFields, int linkFields) = nullptr;
+    // The rules of the module's check, in CommonSuiteFolder beside the layouts.
+    std::string_view rulesFile;
 
     // Dialogs: the open filter ("Alunos|*.txt"); the save dialog's title and filter.
     std::string_view openMask;
@@ -193,6 +196,9 @@ public:
     // Undo and redo of the operations on the table and the found-records
     // memo; the window makes every handler run a step of it.
     EditHistory History{Table, MigrationSaved, &FoundMemo, &FoundMemoSaved};
+
+    // The "Verificação" tab: the check of the table by the module's rules file.
+    CheckTab verification{*this};
 
     // --- the sequences (the module's handlers call them)
     // Folders, settings, caption, layouts, e-MEC list, flags, first tab.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 
 namespace quiralto::qt {
 
@@ -28,8 +29,9 @@ protected:
         const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
         style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(), shown,
                               foregroundRole());
-        // The hint is the label's own unless the text had to be cut.
-        const QString hint = shown == text() ? QString() : text();
+        // The hint is the label's own unless the text had to be cut; a hint reads markup on a
+        // guess, and the text is the file's: it goes escaped.
+        const QString hint = shown == text() ? QString() : Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal);
         if (hint != autoHint_ && (toolTip().isEmpty() || toolTip() == autoHint_)) {
             autoHint_ = hint;
             setToolTip(hint);

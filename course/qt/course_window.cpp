@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/check_page.h"
 #include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "course/qt/detail_page.h"
@@ -87,6 +88,7 @@ QWidget* CourseWindow::BuildTopPanel() {
              sgCurso_->setFocus();
          }},
         {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }},
+        qt::CheckButton(f.verification),
         {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
         {"BtVagas", "Vagas ", [this] { ShowVacancyWindow(); }},
         {"BtApVagas", "Ap. Vagas ", [&f] { f.BtApVagasClick(); }, "Atualizar Cursos. Carregar Cursos Censo Anterior"},
@@ -110,6 +112,8 @@ QWidget* CourseWindow::BuildRightSide() {
     tabs_->addTab(details_, "Detalhes do Curso");      // TabSheet1
     tabs_->addTab(search_, "Busca                 ");  // TabSheetBusca
     tabs_->addTab(names_, "Nomes dos Cursos");         // TabSheetFiltro
+    tabs_->addTab(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     auto* side = new QWidget;
     auto* layout = new QVBoxLayout(side);

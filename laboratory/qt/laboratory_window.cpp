@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/check_page.h"
 #include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "laboratory/qt/associate_page.h"
@@ -52,6 +53,7 @@ QWidget* LaboratoryWindow::BuildLeftSide() {
                                   }},
                                  Run());
     qt::AddButton(buttons, {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }}, Run());
+    qt::AddButton(buttons, qt::CheckButton(f.verification), Run());
     qt::AddButton(buttons, {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }}, Run());
     buttons->addStretch(1);
     layout->addLayout(buttons);
@@ -92,6 +94,8 @@ QWidget* LaboratoryWindow::BuildRightSide() {
     addPage(new LabsPerCoursePage(f.courses, Bind()), "TabSheet2", "Lab. por Curso");
     addPage(new CourseLinkPage(f.links, Bind(), Run()), "TabSheetBusca", "Pesquisar / Inserir Curso");
     addPage(new AssociatePage(f.associate, Bind(), Run()), "TabSheetBuscaLote", "Associar Lab. Curso");
+    addPage(new qt::CheckPage(f.verification, Bind(), Run()), "TabSheetVerificacao", "Verificação");
+    f.verification.TabIndex = PageControl1_->count() - 1;
     Bind().Tab(f.PageIndex, PageControl1_);
     return PageControl1_;
 }

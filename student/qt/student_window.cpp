@@ -15,6 +15,7 @@
 #include <iterator>
 #include <utility>
 
+#include "common/qt/check_page.h"
 #include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
@@ -102,6 +103,7 @@ QWidget* StudentWindow::BuildTopPanel() {
              mainGrid_->setFocus();
          }},
         {"BtSalvarArqExport", "Salvar", [&f] { f.BtSalvarArqExportClick(); }},
+        qt::CheckButton(f.verification),
         {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }},
     };
     for (const qt::HandlerButton& row : files) {
@@ -198,6 +200,8 @@ QWidget* StudentWindow::BuildRightSide() {
     addPage(new CoursesPage(f.courses, Bind(), Run()), "Cursos");
     addPage(new SummaryPage(f.summary, Bind(), Run()), "Dados gerais");
     addPage(new MetabasePage(f.metabase, Bind(), Run()), "Metabase");
+    addPage(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "common/qt/check_page.h"
 #include "common/qt/help_window.h"
 #include "common/qt/page_widgets.h"
 #include "common/qt/text_conv.h"
@@ -97,6 +98,7 @@ QWidget* TeacherWindow::BuildTopPanel() {
                    }},
                   Run());
     qt::AddButton(buttons, {"BtSalvarCurso", "Salvar", [&f] { f.BtSalvarCursoClick(); }}, Run());
+    qt::AddButton(buttons, qt::CheckButton(f.verification), Run());
     qt::AddButton(buttons, {"BtLimpar", "Limpar", [&f] { f.BtLimparClick(); }}, Run());
     qt::AddButton(buttons, {"BtDadosDocente", "Docentes - Detalhes", [&f] { f.BtDadosDocenteClick(); }}, Run());
     buttons->addStretch(1);
@@ -132,7 +134,7 @@ QWidget* TeacherWindow::BuildRightSide() {
     teacher->setFont(bold);
     Bind().Label(f.LbDocente, teacher);
     // A long name is cut at the side's edge; the hint shows it whole.
-    f.LbDocente.Subscribe([&f, teacher] { teacher->setToolTip(qt::ToQString(f.LbDocente.Get())); });
+    f.LbDocente.Subscribe([&f, teacher] { teacher->setToolTip(qt::PlainMarkup(f.LbDocente.Get())); });
     layout->addWidget(teacher);
 
     tabs_ = new QTabWidget(side);  // PageControl1
@@ -152,6 +154,8 @@ QWidget* TeacherWindow::BuildRightSide() {
     addPage(new UpdatePage(f.update, Bind(), Run()), "Atualização");
     addPage(new CoursesPage(f.courses, Bind(), Run()), "Cursos/Lista");
     addPage(new DataPage(f.data, Bind(), Run()), "Dados");
+    addPage(new qt::CheckPage(f.verification, Bind(), Run()), "Verificação");
+    f.verification.TabIndex = tabs_->count() - 1;
     Bind().Tab(f.PageIndex, tabs_);
     layout->addWidget(tabs_, 1);
     return side;

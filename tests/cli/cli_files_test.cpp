@@ -229,7 +229,9 @@ TEST_F(CliFiles, ControlCharactersFromAFileNeverReachTheTerminal) {
         int status;
         const char* shown;  // in the error output, what stands for the sequences
     } cases[] = {
-        {"extract --ies 1234 --by ra --keys chaves-esc.txt alunos.txt saida.txt", 1, "]0;tomado??[2J?[H??31m"},
+        // A list holding control bytes is no text: refused before any of it is shown.
+        {"extract --ies 1234 --by ra --keys chaves-esc.txt alunos.txt saida.txt", 1,
+         "chaves-esc.txt não foi lido: não é um arquivo de texto (a linha 2 tem bytes de controle)"},
         {"lab-count --ies 1234 --emec emec.csv labs-esc.txt saida.csv", 0, "IES ?]0;tomado??[2J?[H??31m, não de 1234"},
     };
     for (const auto& c : cases) {

@@ -25,6 +25,10 @@ TEST(CliStudentTools, BadInputSaysWhyOnOneLineAndWritesNothing) {
         {"extract --ies 1 --by ra --keys MISSING --found FOUND IN OUT", "Não foi possível abrir o arquivo"},
         {"extract --ies 1 --by ra --keys KEYS --found FOUND TEACHERS OUT", "não é deste módulo"},
         {"extract --ies 1 --by ra --keys KEYS IN", "esperados 2 arquivos"},
+        {"extract --ies 1 --by ra --keys NOKEYS --found FOUND IN OUT", "NOKEYS não tem nenhuma chave"},
+        {"extract --ies 1 --by cpf --keys BINKEYS --found FOUND IN OUT",
+         "BINKEYS não foi lido: não é um arquivo de texto (a linha 1 tem bytes de controle)"},
+        {"extract --ies 1 --by ra --keys HUGEKEYS --found FOUND IN OUT", "HUGEKEYS não foi lido: passa de 64 MB"},
         {"group-update --ies 1 --campo \"7 - Situação\" --lista LIST IN OUT", "campo inválido: '7 - Situação'"},
         {"group-update --ies 1 --campo \"\" --lista LIST IN OUT", "informe o campo com --campo"},
         {"group-update --ies 1 --campo \"07 - Situação\" IN OUT", "informe a lista de alunos com --lista"},
@@ -40,8 +44,15 @@ TEST(CliStudentTools, BadInputSaysWhyOnOneLineAndWritesNothing) {
         dir.Write("KEYS", "1000001\r\n");
         dir.Write("LIST", "RA,Valor\r\n1000001,3\r\n");
         dir.Write("EMPTYLIST", "RA,Valor\r\n");
+        dir.Write("NOKEYS", "\r\n\r\n");
+        dir.Write("BINKEYS", std::string("\x7F"
+                                         "ELF\x02\x01\x01\0\0\0\n\x03",
+                                         12));
+        // A gigabyte without a byte written: refused before it is read.
+        std::filesystem::resize_file(dir.Write("HUGEKEYS", "1000001\r\n"), std::uintmax_t{1} << 30);
         std::string args = c.args;
-        for (const char* name : {"MISSING", "KEYS", "FOUND", "TEACHERS", "EMPTYLIST", "LIST", "IN", "OUT"}) {
+        for (const char* name : {"MISSING", "KEYS", "NOKEYS", "BINKEYS", "HUGEKEYS", "FOUND", "TEACHERS", "EMPTYLIST",
+                                 "LIST", "IN", "OUT"}) {
             const std::string word = std::string(" ") + name;
             for (auto at = args.find(word); at != std::string::npos; at = args.find(word, at + 1)) {
                 const std::size_t end = at + word.size();
@@ -81,7 +92,8 @@ TEST(CliStudentTools, ABadListStopsTheCommandAtTheLineAtFault) {
         {"a CPF too short", byCpf, "52998224725\r\n123\r\n", ":2: \"123\" não é um CPF"},
         {"a CPF too long", byCpf, "529982247250\r\n", ":1: \"529982247250\" não é um CPF"},
         {"letters after the title", byRa, "RA\r\n1000001\r\nMARIA\r\n", ":3: \"MARIA\" não é um RA"},
-        {"random bytes", byRa, std::string("\x89PNG\r\n\x1a\n\0\x01IHDR\xff\xfe\r\n", 18), ":3: "},
+        {"random bytes", byRa, std::string("\x89PNG\r\n\x1a\n\0\x01IHDR\xff\xfe\r\n", 18),
+         "não foi lido: não é um arquivo de texto (a linha 3 tem bytes de controle)"},
         {"a list separated by semicolons", update, "RA;Situação\r\n1000001;6\r\n",
          ":2: \"1000001;6\" não é um RA nem um CPF; separe as colunas por vírgulas"},
         {"semicolons and no title", update, "1000001;6\r\n", ":1: \"1000001;6\" não é um RA nem um CPF"},
@@ -151,6 +163,23 @@ TEST(CliStudentTools, AListWithoutATitleKeepsItsFirstStudent) {
         EXPECT_EQ(RunCli(args, dir), 0) << c.what << ": " << dir.Read("stderr.txt");
         EXPECT_EQ(dir.Read("stdout.txt"), c.printed) << c.what;
     }
+}
+
+// Keys copied from other systems: CPFs with dots and a dash, a Windows-1252 list.
+TEST(CliStudentTools, ExtractFindsCpfsWrittenWithDotsAndADash) {
+    TempFolder dir;
+    dir.Write("IN",
+              "40|1\r\n41||ANA|52998224725\r\n42|1000001|||||2\r\n41||JO\xC3O|11144477735\r\n"
+              "42|1000002|||||2\r\n");
+    dir.Write("KEYS", "529.982.247-25\r\n");
+    ASSERT_EQ(RunCli("extract --ies 1 --by cpf --keys " + dir.File("KEYS") + " --found " + dir.File("FOUND") + " " +
+                         dir.File("IN") + " " + dir.File("OUT"),
+                     dir),
+              0)
+        << dir.Read("stderr.txt");
+    EXPECT_NE(dir.Read("FOUND").find("ANA|52998224725"), std::string::npos) << dir.Read("FOUND");
+    EXPECT_EQ(dir.Read("OUT").find("ANA"), std::string::npos);
+    EXPECT_NE(dir.Read("OUT").find("JO\xC3O"), std::string::npos);  // the file keeps its own bytes
 }
 
 }  // namespace

@@ -51,7 +51,11 @@ TEST(CliTeacherCommands, RefuseBadInputWithAMessageAndNoOutputFile) {
     dir.Write("tarvina.csv", kStaff);
     dir.Write("vazia.csv", "MATRICULA,NOME COMPLETO,CPF\r\n");
     dir.Write("datas.csv", "MATRICULA,NOME COMPLETO,CPF,a,b,c,d,e,f,SIGLA,ADMISSAO\r\nM1,ANA,111,,,,,,,D,ontem\r\n");
-    dir.Write("latin1.csv", "MATRICULA,NOME COMPLETO,CPF\r\nM1,JO\xC3O,111\r\n");
+    dir.Write("binario.csv", std::string("MATRICULA,NOME COMPLETO,CPF\r\nM1,\0\0\x01,111\r\n", 41));
+    dir.Write("vazio.csv", "");
+    dir.Write("semcursos.csv", "Código,Grau,Modalidade,Curso,Município\r\n");
+    dir.Write("semtitulos.csv", "100,B,P,X,Y\r\n");
+    dir.Write("aleatorio.csv", std::string("\x8F\x12\xA0\x00\x9C\xFF\n\x03\x10", 9));
     dir.Write("inep.csv", "A;B;C;Nome;CPF\r\n1;;;ANA;11111111111\r\n");
     dir.Write("semcpf.csv", "A;B\r\n1;ANA\r\n");
     const std::string year = " --inicio 14/05/2024 --fim 10/02/2025 ";
@@ -65,8 +69,15 @@ TEST(CliTeacherCommands, RefuseBadInputWithAMessageAndNoOutputFile) {
         {"a cut-off file", "cpc --ies 1234 --emec emec.csv cortado.txt", "parece incompleto"},
         {"a staff file without data", "cpc --ies 1234 --emec emec.csv --staff vazia.csv docentes.txt",
          "não contém dados de docentes"},
-        {"a staff file in another encoding", "cpc --ies 1234 --emec emec.csv --staff latin1.csv docentes.txt",
-         "não está em UTF-8"},
+        {"a staff file that is no text", "cpc --ies 1234 --emec emec.csv --staff binario.csv docentes.txt",
+         "binario.csv não foi lido: não é um arquivo de texto"},
+        {"an e-MEC list without courses", "cpc --ies 1234 --emec semcursos.csv docentes.txt",
+         "semcursos.csv não tem nenhum curso"},
+        {"an e-MEC list without titles", "cpc --ies 1234 --emec semtitulos.csv docentes.txt",
+         "semtitulos.csv não é uma lista de cursos do e-MEC"},
+        {"an e-MEC list of random bytes", "cpc --ies 1234 --emec aleatorio.csv docentes.txt",
+         "aleatorio.csv não foi lido: não é um arquivo de texto"},
+        {"an empty e-MEC list", "cpc --ies 1234 --emec vazio.csv docentes.txt", "vazio.csv não "},
         {"staff-check: a staff file without data", "staff-check --ies 1234 --staff vazia.csv" + year + "inep.csv",
          "não contém dados de docentes"},
         {"staff-check: a date that is not a date", "staff-check --ies 1234 --staff datas.csv" + year + "inep.csv",
@@ -81,7 +92,8 @@ TEST(CliTeacherCommands, RefuseBadInputWithAMessageAndNoOutputFile) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunCli(c.args + " out.csv", dir), 1) << c.what;
-        EXPECT_NE(dir.Read("stderr.txt").find(c.message), std::string::npos) << c.what << ": " << dir.Read("stderr.txt");
+        EXPECT_NE(dir.Read("stderr.txt").find(c.message), std::string::npos)
+            << c.what << ": " << dir.Read("stderr.txt");
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.csv"))) << c.what;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 
@@ -11,6 +12,7 @@ namespace quiralto {
 namespace {
 
 using Records = std::vector<CsvRecord>;
+using namespace std::string_literals;
 
 struct ReadingCase {
     const char* name;
@@ -47,26 +49,27 @@ TEST_P(ReadingRules, SplitsRecordsAndFields) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReadingRules,
-    ::testing::Values(
-        ReadingCase{"TrailingDelimiterGivesEmptyLastField", "41|a|b|\r\n", '|', {{"41", "a", "b", ""}}},
-        ReadingCase{"OnlyDelimiters", "||\n", '|', {{"", "", ""}}},
-        ReadingCase{"EmptyLinesAreSkipped", "1|a\r\n\r\n\n2|b", '|', {{"1", "a"}, {"2", "b"}}},
-        ReadingCase{"BlankLineIsARecordOfBlanks", "1\n   \n2\n", '|', {{"1"}, {"   "}, {"2"}}},
-        ReadingCase{"EveryLineEnd", "a\r\nb\nc\rd", '|', {{"a"}, {"b"}, {"c"}, {"d"}}},
-        ReadingCase{"QuotedFieldKeepsDelimiter", "x|  \"A|B\"|y\n", '|', {{"x", "A|B", "y"}}},
-        ReadingCase{"QuoteInsideUnquotedFieldIsText", "ab\"cd|e\n", '|', {{"ab\"cd", "e"}}},
-        ReadingCase{"UnquotedFieldKeepsBlanks", "  a  |b\n", '|', {{"  a  ", "b"}}},
-        ReadingCase{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",2\n", ',', {{"say \"hi\"", "2"}}},
-        ReadingCase{"QuoteNotBeforeDelimiterIsText", "\"a\"b\",c\n", ',', {{"a\"b", "c"}}},
-        ReadingCase{"BlanksAroundQuotesAreDropped", " \"a\"  ,b\n", ',', {{"a", "b"}}},
-        ReadingCase{"LineBreakInsideQuotes", "\"l1\r\nl2\",x\ny\n", ',', {{"l1\r\nl2", "x"}, {"y"}}},
-        ReadingCase{"UnclosedQuoteIsText", "a,\"open\nrest", ',', {{"a", "\"open"}, {"rest"}}},
-        ReadingCase{"QuotesAfterAnUnclosedOneCloseInTheirFirstRun", "\"a\n\"\",b\n\"\"\"x\n\"c", ',',
-                    {{"\"a"}, {"", "b"}, {"\"\"\"x"}, {"\"c"}}},
-        ReadingCase{"QuoteClosedByTheEndOfTheText", "a,\"b\nc\"  ", ',', {{"a", "b\nc"}}},
-        ReadingCase{"EmptyQuotedField", "\"\",x\n", ',', {{"", "x"}}},
-        ReadingCase{"LastLineWithoutLineEnd", "1,2\n3,4", ',', {{"1", "2"}, {"3", "4"}}},
-        ReadingCase{"EmptyText", "", ',', {}}),
+    ::testing::Values(ReadingCase{"TrailingDelimiterGivesEmptyLastField", "41|a|b|\r\n", '|', {{"41", "a", "b", ""}}},
+                      ReadingCase{"OnlyDelimiters", "||\n", '|', {{"", "", ""}}},
+                      ReadingCase{"EmptyLinesAreSkipped", "1|a\r\n\r\n\n2|b", '|', {{"1", "a"}, {"2", "b"}}},
+                      ReadingCase{"BlankLineIsARecordOfBlanks", "1\n   \n2\n", '|', {{"1"}, {"   "}, {"2"}}},
+                      ReadingCase{"EveryLineEnd", "a\r\nb\nc\rd", '|', {{"a"}, {"b"}, {"c"}, {"d"}}},
+                      ReadingCase{"QuotedFieldKeepsDelimiter", "x|  \"A|B\"|y\n", '|', {{"x", "A|B", "y"}}},
+                      ReadingCase{"QuoteInsideUnquotedFieldIsText", "ab\"cd|e\n", '|', {{"ab\"cd", "e"}}},
+                      ReadingCase{"UnquotedFieldKeepsBlanks", "  a  |b\n", '|', {{"  a  ", "b"}}},
+                      ReadingCase{"DoubledQuoteIsOneQuote", "\"say \"\"hi\"\"\",2\n", ',', {{"say \"hi\"", "2"}}},
+                      ReadingCase{"QuoteNotBeforeDelimiterIsText", "\"a\"b\",c\n", ',', {{"a\"b", "c"}}},
+                      ReadingCase{"BlanksAroundQuotesAreDropped", " \"a\"  ,b\n", ',', {{"a", "b"}}},
+                      ReadingCase{"LineBreakInsideQuotes", "\"l1\r\nl2\",x\ny\n", ',', {{"l1\r\nl2", "x"}, {"y"}}},
+                      ReadingCase{"UnclosedQuoteIsText", "a,\"open\nrest", ',', {{"a", "\"open"}, {"rest"}}},
+                      ReadingCase{"QuotesAfterAnUnclosedOneCloseInTheirFirstRun",
+                                  "\"a\n\"\",b\n\"\"\"x\n\"c",
+                                  ',',
+                                  {{"\"a"}, {"", "b"}, {"\"\"\"x"}, {"\"c"}}},
+                      ReadingCase{"QuoteClosedByTheEndOfTheText", "a,\"b\nc\"  ", ',', {{"a", "b\nc"}}},
+                      ReadingCase{"EmptyQuotedField", "\"\",x\n", ',', {{"", "x"}}},
+                      ReadingCase{"LastLineWithoutLineEnd", "1,2\n3,4", ',', {{"1", "2"}, {"3", "4"}}},
+                      ReadingCase{"EmptyText", "", ',', {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EncodingCase {
@@ -90,7 +93,7 @@ class Encodings : public ::testing::TestWithParam<EncodingCase> {};
 
 TEST_P(Encodings, AreSettledBeforeSplitting) {
     testing::TempFolder dir;
-    const auto records = ReadCsvRecords(dir.Write("f.txt", GetParam().bytes), '|');
+    const auto records = ReadInBlocks(GetParam().bytes, '|', std::size_t{4} << 20);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0][0], GetParam().expectedFirstField);
     EXPECT_EQ(records[1], (CsvRecord{"42", "x"}));
@@ -106,9 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"Utf16LeWithoutMark", Utf16(u"41|1\r\n42|x", false, false), "41"},
                       EncodingCase{"Utf16BeWithoutMark", Utf16(u"41|1\r\n42|x", true, false), "41"},
                       EncodingCase{"SingleByteKeptByteForByte", "JO\xC3O|1\r\n42|x", "JO\xC3O"},
-                      EncodingCase{"Utf16SurrogatePairs", Utf16(u"\U0001F600\U0001F601\U0001F602|1\r\n42|x", false, true),
+                      EncodingCase{"Utf16SurrogatePairs",
+                                   Utf16(u"\U0001F600\U0001F601\U0001F602|1\r\n42|x", false, true),
                                    "\U0001F600\U0001F601\U0001F602"},
-                      EncodingCase{"Utf16LoneSurrogates", Utf16(std::u16string{u'a', 0xD800, u'b', 0xDC00} + u"|1\r\n42|x", true, true),
+                      EncodingCase{"Utf16LoneSurrogates",
+                                   Utf16(std::u16string{u'a', 0xD800, u'b', 0xDC00} + u"|1\r\n42|x", true, true),
                                    "a\uFFFDb\uFFFD"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -185,8 +190,7 @@ TEST(DelimitedReader, RecordsFarWiderThanAnyLayoutAreRefusedNamingTheLine) {
             try {
                 DelimitedReader reader(path, '|', options);
                 std::vector<std::string_view> fields;
-                while (reader.Next(fields)) {
-                }
+                while (reader.Next(fields)) {}
                 EXPECT_STREQ(c.message, "") << c.name << ": read whole";
             } catch (const FileError& e) {
                 const std::string what = e.what();
@@ -226,7 +230,165 @@ TEST(DelimitedReader, AStrayQuoteInABigFileIsReadAsACharacterAndSaidSo) {
     EXPECT_NE(notice.find("tem aspas que nunca se fecham, lidas como caracteres comuns (linhas 2, 3, 4"),
               std::string::npos)
         << notice;
-    EXPECT_NE(notice.find(" e mais " ), std::string::npos) << notice;
+    EXPECT_NE(notice.find(" e mais "), std::string::npos) << notice;
+}
+
+// Bytes from memory, read as from a pipe: their size is not known beforehand.
+class PipeSource : public ByteSource {
+public:
+    explicit PipeSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::size_t Read(char* out, std::size_t n) override {
+        if (largestRead) *largestRead = std::max(*largestRead, n);
+        n = std::min(n, bytes_.size() - at_);
+        std::copy_n(bytes_.data() + at_, n, out);
+        at_ += n;
+        return n;
+    }
+    std::optional<std::uint64_t> Size() override {
+        return known ? std::optional<std::uint64_t>(bytes_.size()) : std::nullopt;
+    }
+    bool Tell(std::uint64_t&) override { return false; }
+    void Seek(std::uint64_t) override {}
+    bool known = false;
+    std::size_t* largestRead = nullptr;  // the reader lets the source go at its end
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+// Lists, exports, reports and tables: any encoding a spreadsheet saves comes
+// out as UTF-8, what is no text is refused naming the file and the line, and
+// a list past its size is refused before it fills the memory.
+TEST(SideFiles, AreDecodedCheckedAndBounded) {
+    ReaderOptions lines = SideFileOptions(kMaxListBytes);
+    ReaderOptions keepEmpty = lines;
+    keepEmpty.keepEmptyLines = true;
+    ReaderOptions small = SideFileOptions(40);
+    const struct {
+        const char* name;
+        std::string bytes;
+        char delimiter;
+        ReaderOptions options;
+        Records expected;
+        const char* refused;  // empty: read
+    } cases[] = {
+        {"UTF-8 as it is",
+         "C\xC3\xB3"
+         "digo,JO\xC3\x83O\r\n",
+         ',',
+         SideFileOptions(),
+         {{"Código", "JOÃO"}},
+         ""},
+        {"Windows-1252 made UTF-8",
+         "C\xF3"
+         "digo,JO\xC3O\r\n\x93"
+         "A\x94,\x80\r\n",
+         ',',
+         SideFileOptions(),
+         {{"Código", "JOÃO"}, {"“A”", "€"}},
+         ""},
+        {"one encoding for the whole file from the first line not UTF-8",
+         "A\r\nJO\xC3O\r\nJOS\xC3\xA9\r\n",
+         ',',
+         SideFileOptions(),
+         {{"A"}, {"JOÃO"}, {"JOSÃ©"}},
+         ""},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFJO\xC3\x83O\r\n", ',', SideFileOptions(), {{"JOÃO"}}, ""},
+        {"UTF-16", Utf16(u"JOÃO\tx\r\n", false, true), '\t', SideFileOptions(), {{"JOÃO", "x"}}, ""},
+        {"tabs, page breaks and the old end mark are text",
+         "a\tb\f\r\nc\x1A",
+         ',',
+         SideFileOptions(),
+         {{"a\tb\f"}, {"c\x1A"}},
+         ""},
+        {"a NUL is no text",
+         "CPF\r\n123\0"
+         "45\r\n"s,
+         ',',
+         SideFileOptions(),
+         {},
+         "não foi lido: não é um arquivo de texto (a linha 2 tem bytes de controle)"},
+        {"an escape is no text",
+         "\x1B]0;x\x07\r\n",
+         ',',
+         SideFileOptions(),
+         {},
+         "não foi lido: não é um arquivo de texto (a linha 1"},
+        {"zeros (a sparse file) are no text",
+         std::string(300, '\0') + "\n",
+         ',',
+         SideFileOptions(),
+         {},
+         "não foi lido: não é um arquivo de texto"},
+        {"lines whole, quotes and delimiters as text",
+         "\"a,b\",c\r\n\r\n \"d\r\n",
+         '\n',
+         lines,
+         {{"\"a,b\",c"}, {" \"d"}},
+         ""},
+        {"lines keeping the empty ones", "a\r\n\r\nb\r\n", '\n', keepEmpty, {{"a"}, {""}, {"b"}}, ""},
+        {"within its size", std::string(38, 'x') + "\r\n", '\n', small, {{std::string(38, 'x')}}, ""},
+        {"past its size", std::string(39, 'x') + "\r\n\r\n", '\n', small, {}, "não foi lido: passa de 40 bytes"},
+    };
+    testing::TempFolder dir;
+    for (const auto& c : cases) {
+        for (const bool known : {true, false}) {
+            for (std::size_t block : {std::size_t{4} << 20, std::size_t{16}}) {
+                ReaderOptions options = c.options;
+                options.blockSize = block;
+                auto source = std::make_unique<PipeSource>(c.bytes);
+                source->known = known;
+                try {
+                    DelimitedReader reader(std::move(source), "lista.txt", c.delimiter, options);
+                    Records records;
+                    std::vector<std::string_view> fields;
+                    while (reader.Next(fields)) records.emplace_back(fields.begin(), fields.end());
+                    EXPECT_STREQ(c.refused, "") << c.name;
+                    EXPECT_EQ(records, c.expected) << c.name << (known ? "" : " (a pipe)") << " in blocks of " << block;
+                } catch (const FileError& e) {
+                    EXPECT_NE(std::string(e.what()).find(std::string("O arquivo lista.txt ") + c.refused),
+                              std::string::npos)
+                        << c.name << ": " << e.what();
+                    EXPECT_STRNE(c.refused, "") << c.name << ": " << e.what();
+                }
+            }
+        }
+    }
+    // The helpers read side files so: a table, and the lines of a list.
+    EXPECT_EQ(ReadCsvRecords(dir.Write("t.csv",
+                                       "C\xF3"
+                                       "digo,1\r\n"),
+                             ','),
+              (Records{{"Código", "1"}}));
+    EXPECT_EQ(ReadTextLines(dir.Write("l.txt", "123.456.789-09 \"x\r\n\r\nJO\xC3O\r\n")),
+              (std::vector<std::string>{"123.456.789-09 \"x", "JOÃO"}));
+    EXPECT_THROW(ReadTextLines(dir.Write("b.txt",
+                                         "\x7F"
+                                         "ELF\x02\x01\x01\0\0\0"s)),
+                 FileError);
+}
+
+// A migration file keeps its bytes: only side files are decoded.
+TEST(SideFiles, MigrationFilesKeepTheirSingleByteText) {
+    DelimitedReader reader(MemorySource("41|JO\xC3O\r\n"), "m.txt", '|');
+    std::vector<std::string_view> fields;
+    ASSERT_TRUE(reader.Next(fields));
+    EXPECT_EQ(fields[1], "JO\xC3O");
+}
+
+// An empty file, or a small one, costs a buffer of its size, not a read block.
+TEST(SideFiles, AFileOfKnownSizeGetsABufferOfItsSize) {
+    for (const std::string bytes : {std::string(), std::string("a,b\r\n")}) {
+        std::size_t largestRead = 0;
+        auto source = std::make_unique<PipeSource>(bytes);
+        source->known = true;
+        source->largestRead = &largestRead;
+        DelimitedReader reader(std::move(source), "vazio.csv", ',', SideFileOptions());
+        std::vector<std::string_view> fields;
+        while (reader.Next(fields)) {}
+        EXPECT_LE(largestRead, bytes.size() + 16) << bytes.size() << " bytes";
+    }
 }
 
 // An endless source (a device) ends in the message for a record too long,
@@ -256,7 +418,8 @@ TEST(DelimitedReader, MissingFileIsReportedInPortuguese) {
 // and the file is closed, also when the reader never got constructed.
 TEST(DelimitedReader, AReadErrorIsReportedAndClosesTheFile) {
     const auto openFiles = [] {
-        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator{});
     };
     const auto before = openFiles();
     try {

@@ -68,8 +68,8 @@ protected:
                   "1001\tAdministração\tBacharelado\tCentro\t4\t\n"
                   "1005\tEngenharia Civil\tBacharelado\tCentro\t5\t1004\n"
                   "1004\tABI - Engenharias\t\tCentro\t5\t\n");
-        dir.Write("in.txt", "20|OLD\r\n" + Course("1001") + "\r\n" + Course("1004") + "\r\n" + Course("1005") +
-                                "\r\n" + Course("1003") + "\r\n" + Course("1007") + "\r\n");
+        dir.Write("in.txt", "20|OLD\r\n" + Course("1001") + "\r\n" + Course("1004") + "\r\n" + Course("1005") + "\r\n" +
+                                Course("1003") + "\r\n" + Course("1007") + "\r\n");
     }
 
     std::string Reports() const {
@@ -79,16 +79,19 @@ protected:
 };
 
 TEST_F(CliVacancies, TalliesTheReportsAndWritesTheTotalsIntoTheCourseFile) {
-    ASSERT_EQ(RunCli("--ies 777" + tables + Reports() + " --total " + dir.File("total.csv") + " " +
-                         dir.File("in.txt") + " " + dir.File("out.txt"),
+    ASSERT_EQ(RunCli("--ies 777" + tables + Reports() + " --total " + dir.File("total.csv") + " " + dir.File("in.txt") +
+                         " " + dir.File("out.txt"),
                      dir),
               0)
         << dir.Read("stderr.txt");
     EXPECT_EQ(dir.Read("stdout.txt"), "Não localizados: \nOdontologia, Integral, , Centro\n");
     const std::string expected =
         "20|777\r\n" +
-        Updated("1001", Blocks({{"1", "4", "50", "0", "0", "500", "0", "0"}, kZero,
-                                {"1", "4", "20", "3", "0", "50", "7", "0"}, kZero})) + "\r\n" +
+        Updated("1001", Blocks({{"1", "4", "50", "0", "0", "500", "0", "0"},
+                                kZero,
+                                {"1", "4", "20", "3", "0", "50", "7", "0"},
+                                kZero})) +
+        "\r\n" +
         // The entry area's remaining and special figures are 0; its linked course has no totals.
         Updated("1004", Blocks({kZero, kZero, kZero, {"1", "5", "50", "0", "0", "500", "0", "0"}})) + "\r\n" +
         Updated("1005", Blocks({kZero, kZero, kZero, {"1", "5", "", "0", "0", "", "0", "0"}})) + "\r\n" +
@@ -116,24 +119,48 @@ TEST_F(CliVacancies, FailuresWriteNothing) {
         std::string stderrPart;
     } cases[] = {
         {"a missing course file", "--ies 777" + tables + " " + dir.File("nada.txt"), "", "nada.txt"},
-        {"a student file", "--ies 777" + tables + " " + dir.File("alunos.txt"), "",
-         "não é deste módulo"},
+        {"a student file", "--ies 777" + tables + " " + dir.File("alunos.txt"), "", "não é deste módulo"},
         {"a missing report", "--ies 777 --sisu " + dir.File("nada.txt") + " " + dir.File("in.txt"), "", "nada.txt"},
-        {"an offer whose shift is no shift", "--ies 777 --ofertas " + dir.File("turnos.csv") + Reports() + " " +
-                                                 dir.File("in.txt"),
+        {"an offer whose shift is no shift",
+         "--ies 777 --ofertas " + dir.File("turnos.csv") + Reports() + " " + dir.File("in.txt"),
          "\nCurso não encontrado: 1001\n", ""},
         {"no institution code", dir.File("in.txt"), "", "--ies"},
         {"a count that is no number",
          "--ies 777" + tables + " --sisu " + dir.File("sisu-texto.txt") + " " + dir.File("in.txt"),
          "nada foi gravado nos cursos):\n1001 Matutino TV: \"quarenta\"\n", ""},
+        {"an empty report", "--ies 777 --sisu " + dir.Write("vazio.txt", "") + " " + dir.File("in.txt"), "",
+         "vazio.txt não tem nenhuma linha de dados"},
+        {"a report of titles only",
+         "--ies 777 --vestibular " + dir.Write("titulos.txt", "LT_EMEC\tNM_CURSO_TURNO_RES\r\n\r\n") + " " +
+             dir.File("in.txt"),
+         "", "titulos.txt não tem nenhuma linha de dados"},
+        {"a report of random bytes",
+         "--ies 777 --remanescentes " + dir.Write("bytes.txt", std::string("\xE3\x91\x07\x00\xC1\n\x02", 7)) + " " +
+             dir.File("in.txt"),
+         "", "bytes.txt não foi lido: não é um arquivo de texto"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunCli(c.args + " " + dir.File("out.txt") + " --total " + dir.File("total.csv"), dir), 1) << c.what;
         EXPECT_FALSE(std::filesystem::exists(dir.File("out.txt"))) << c.what;
         EXPECT_FALSE(std::filesystem::exists(dir.File("total.csv"))) << c.what;
         EXPECT_TRUE(dir.Read("stdout.txt").ends_with(c.stdoutEnd)) << c.what << ": " << dir.Read("stdout.txt");
-        EXPECT_NE(dir.Read("stderr.txt").find(c.stderrPart), std::string::npos) << c.what << ": " << dir.Read("stderr.txt");
+        EXPECT_NE(dir.Read("stderr.txt").find(c.stderrPart), std::string::npos)
+            << c.what << ": " << dir.Read("stderr.txt");
     }
+}
+
+// Reports saved by a spreadsheet as tab-separated text in Windows-1252: every
+// accented course is found as in the UTF-8 copy.
+TEST_F(CliVacancies, AWindows1252ReportTalliesAsItsUtf8Copy) {
+    const std::string args = "--ies 777" + tables + Reports() + " " + dir.File("in.txt") + " ";
+    ASSERT_EQ(RunCli(args + dir.File("utf8.txt"), dir), 0) << dir.Read("stderr.txt");
+    const std::string messages = dir.Read("stdout.txt");
+    for (const char* report : {"sisu.txt", "vestibular.txt", "reman.txt", "duracao.txt"})
+        dir.Write(report, Utf8ToLatin1(dir.Read(report)).value());
+    ASSERT_EQ(RunCli(args + dir.File("1252.txt"), dir), 0) << dir.Read("stderr.txt");
+    EXPECT_EQ(dir.Read("1252.txt"), dir.Read("utf8.txt"));
+    EXPECT_EQ(dir.Read("stdout.txt"), messages);
+    EXPECT_NE(dir.Read("1252.txt").find("|1|4|20|3|0|50|7|0|"), std::string::npos);  // the accented remaining offer
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(CourseWindowTest, BuildsWithItsButtonsTabsAndCaptions) {
     EXPECT_EQ(window.size(), QSize(1040, 537));
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Detalhes do Curso", "Busca                 ", "Nomes dos Cursos"}));
+    EXPECT_EQ(tabs, (QStringList{"Detalhes do Curso", "Busca                 ", "Nomes dos Cursos", "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
 
     QStringList buttons;

@@ -53,7 +53,7 @@ TEST_F(LaboratoryWindowTest, BuildsWithItsTabsButtonsAndCaption) {
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Detalhes", "Cursos  ", "Lab. por Curso", "Pesquisar / Inserir Curso",
-                                 "Associar Lab. Curso"}));
+                                 "Associar Lab. Curso", "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 1);
 
     QStringList buttons;

@@ -146,6 +146,8 @@ TEST_F(BatchSearchTest, ALineActsOnlyOnTheStudentWhoseWholeKeyItHolds) {
          {kStudents[2], kStudents[3]}},
         {"a CPF with one digit more", false, "222222222229", "", {}},
         {"a CPF with a note after it", false, "22222222222\tBIA", "22222222222\t  OK", {kStudents[2], kStudents[3]}},
+        {"a CPF copied with dots and a dash", false, "222.222.222-22 BIA", "22222222222\t  OK",
+         {kStudents[2], kStudents[3]}},
     };
     for (const auto& c : cases) {
         form.search.MmExtracao.Clear();

@@ -17,10 +17,8 @@ using quiralto::testing::Shown;
 
 // Test names and failure messages show a case by its name.
 template <typename Case>
-    requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 int ThisYear() {
     const std::time_t now = std::time(nullptr);
@@ -88,10 +86,11 @@ TEST_F(StudentFormTest, FirstStartAsksForTheInstitutionCreatesTheFoldersAndLoads
 }
 
 TEST_F(StudentFormTest, StartReadsTheStoredSettingsAndTheEmecCourseList) {
-    home.Write("cursos/lista.csv", "Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Centro\r\n");
+    home.Write("cursos/lista.csv",
+               "Código,Grau,Modalidade,Curso,Local\r\n1001,Bacharelado,Presencial,DIREITO,Centro\r\n");
     WriteSettings("[IES]\r\nCodigo=4321\r\nDir eMEC=" + home.File("cursos") +
-                  "\r\nArq eMEC=lista.csv\r\n[Aluno]\r\nMigracao=" + home.File("meus") + "\r\nErros=" +
-                  home.File("relatorios") + "\r\nTop=-20\r\nLeft=300\r\n");
+                  "\r\nArq eMEC=lista.csv\r\n[Aluno]\r\nMigracao=" + home.File("meus") +
+                  "\r\nErros=" + home.File("relatorios") + "\r\nTop=-20\r\nLeft=300\r\n");
     form.FormShow();
 
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
@@ -103,6 +102,40 @@ TEST_F(StudentFormTest, StartReadsTheStoredSettingsAndTheEmecCourseList) {
     EXPECT_EQ(form.Position.top, 0);
     ASSERT_EQ(form.courses.SGCursosEMEC.RowCount(), 2);
     EXPECT_EQ(form.courses.SGCursosEMEC.Cell(3, 1), "DIREITO");
+}
+
+// The e-MEC list read at start as every side file is: a spreadsheet's
+// Windows-1252 list reads, what is no course list is refused with a word.
+TEST_F(StudentFormTest, StartReadsAnyEncodingOfTheEmecListAndSaysWhyOneIsRefused) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* course;   // column 3 of row 1; empty: refused
+        const char* message;  // part of the notice
+    } cases[] = {
+        {"Windows-1252",
+         "C\xF3"
+         "digo,Grau,Modalidade,Curso\r\n1001,B,P,ADMINISTRA\xC7\xC3O\r\n",
+         "ADMINISTRAÇÃO", ""},
+        {"titles only", "Código,Grau,Modalidade,Curso\r\n", "", "lista.csv não tem nenhum curso do e-MEC."},
+        {"no titles", "1001,B,P,DIREITO\r\n", "", "lista.csv não é uma lista de cursos do e-MEC"},
+        {"random bytes", std::string("\xD1\x8A\x01\x00\xFF\n", 6), "", "lista.csv não foi lido: não é um arquivo"},
+    };
+    for (const auto& c : cases) {
+        StudentForm started{ui, folders};
+        home.Write("cursos/lista.csv", c.bytes);
+        WriteSettings("[IES]\r\nCodigo=4321\r\nDir eMEC=" + home.File("cursos") + "\r\nArq eMEC=lista.csv\r\n");
+        ui.Clear();
+        started.FormShow();
+        const StringGrid& courses = started.courses.SGCursosEMEC;
+        if (*c.course) {
+            EXPECT_TRUE(ui.shown.empty()) << c.what << ": " << ui.LastText();
+            EXPECT_EQ(courses.CellText(3, 1), c.course) << c.what;
+        } else {
+            EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
+            EXPECT_EQ(courses.CellText(3, 1), "") << c.what;  // no course taken from it
+        }
+    }
 }
 
 TEST_F(StudentFormTest, MissingLayoutsCloseTheWindowWithoutAskingToSave) {
@@ -156,15 +189,15 @@ TEST_P(CloseTest, AsksOnlyAboutUnsavedDataAndAnswersDecide) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, CloseTest,
-    ::testing::Values(CloseCase{"AllSaved", true, true, Answer::Yes, false, true, false},
-                      CloseCase{"Cancel", false, true, Answer::Cancel, true, false, false},
-                      CloseCase{"DialogClosed", false, true, Answer::None, true, false, false},
-                      CloseCase{"No", false, true, Answer::No, true, true, false},
-                      CloseCase{"YesSavesAndStays", false, true, Answer::Yes, true, false, true},
-                      CloseCase{"FoundRecordsUnsaved", true, false, Answer::No, true, true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, CloseTest,
+                         ::testing::Values(CloseCase{"AllSaved", true, true, Answer::Yes, false, true, false},
+                                           CloseCase{"Cancel", false, true, Answer::Cancel, true, false, false},
+                                           CloseCase{"DialogClosed", false, true, Answer::None, true, false, false},
+                                           CloseCase{"No", false, true, Answer::No, true, true, false},
+                                           CloseCase{"YesSavesAndStays", false, true, Answer::Yes, true, false, true},
+                                           CloseCase{"FoundRecordsUnsaved", true, false, Answer::No, true, true,
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentFormTest, ClosingAgainAfterSavingEndsWithoutAQuestion) {
     LoadTable(TwoStudents());
@@ -342,7 +375,8 @@ TEST_F(StudentFormTest, AStrayQuoteIsReadAsACharacterAndTheOfficerIsTold) {
     EXPECT_EQ(form.sgAlunoAtual.Cell(3, 3), "BRUNO COSTA");
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
     ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_EQ(ui.shown[0].text, "O arquivo " + path + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).");
+    EXPECT_EQ(ui.shown[0].text,
+              "O arquivo " + path + " tem aspas que nunca se fecham, lidas como caracteres comuns (linha 2).");
     EXPECT_EQ(ui.shown[0].kind, Shown::Plain);
 }
 
@@ -376,14 +410,15 @@ TEST_P(BadFileTest, AFileThatCannotBeReadKeepsEverythingUntilTheOfficerClears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
-                         ::testing::Values(
-                             BadFileCase{"Missing", std::nullopt, "Não foi possível abrir o arquivo ARQUIVO"
-                                                                  " (o arquivo ou a pasta não existe)."},
-                             BadFileCase{"Empty", "", "O arquivo ARQUIVO está vazio."},
-                             BadFileCase{"OnlyEmptyLines", "\r\n\r\n", "O arquivo ARQUIVO está vazio."},
-                             BadFileCase{"FarWiderThanAnyLayout", "40|1\r\n41|a\r\n" + std::string(1000, '|'),
-                                         "O arquivo ARQUIVO não foi lido: a linha 3 tem mais de 1.000 "
-                                         "campos, muito além de qualquer leiaute do Censo."}),
+                         ::testing::Values(BadFileCase{"Missing", std::nullopt,
+                                                       "Não foi possível abrir o arquivo ARQUIVO"
+                                                       " (o arquivo ou a pasta não existe)."},
+                                           BadFileCase{"Empty", "", "O arquivo ARQUIVO está vazio."},
+                                           BadFileCase{"OnlyEmptyLines", "\r\n\r\n", "O arquivo ARQUIVO está vazio."},
+                                           BadFileCase{"FarWiderThanAnyLayout",
+                                                       "40|1\r\n41|a\r\n" + std::string(1000, '|'),
+                                                       "O arquivo ARQUIVO não foi lido: a linha 3 tem mais de 1.000 "
+                                                       "campos, muito além de qualquer leiaute do Censo."}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudentFormTest, AFileThatCannotBeReadIsClearedWhenTheOfficerSaysSo) {
@@ -604,7 +639,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct YearCase {
     const char* name;
     std::string typed;
-    int year;      // 0: this year
+    int year;  // 0: this year
     bool message;
 };
 

@@ -1,5 +1,6 @@
 // The "Atualiza" tab: the field update of every record of a type, the group
 // update with its side rules and list handling, and the area-of-entry moves.
+#include <filesystem>
 #include <map>
 
 #include "common/file_io.h"
@@ -60,17 +61,38 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         const char* value;
         int count;
         std::map<std::pair<int, int>, std::string> cells;  // (field, row) -> text afterwards
-        std::string workload;                               // the "ALERTA" message, if any
+        std::string workload;                              // the "ALERTA" message, if any
     } cases[] = {
-        {"42", "7", "", "6", 3,
-         {{{7, 2}, "6"}, {{57, 2}, "3000"}, {{9, 2}, "1"}, {{7, 4}, "6"}, {{9, 4}, "1"}, {{7, 6}, "6"},
-          {{9, 6}, "1"}, {{7, 1}, "0"}},
+        {"42",
+         "7",
+         "",
+         "6",
+         3,
+         {{{7, 2}, "6"},
+          {{57, 2}, "3000"},
+          {{9, 2}, "1"},
+          {{7, 4}, "6"},
+          {{9, 4}, "1"},
+          {{7, 6}, "6"},
+          {{9, 6}, "1"},
+          {{7, 1}, "0"}},
          ""},
-        {"42", " 7 ", "2", "4 ", 2, {{{7, 2}, "4"}, {{7, 4}, "3"}, {{7, 6}, "4"}, {{57, 2}, "1000"}, {{9, 2}, "0"}}, ""},
+        {"42",
+         " 7 ",
+         "2",
+         "4 ",
+         2,
+         {{{7, 2}, "4"}, {{7, 4}, "3"}, {{7, 6}, "4"}, {{57, 2}, "1000"}, {{9, 2}, "0"}},
+         ""},
         // Field 7 of a record 41 is the race: no graduation rule there.
         {"41", "7", "", "6", 3, {{{7, 1}, "6"}, {{7, 3}, "6"}, {{9, 1}, "SP"}, {{9, 3}, "RJ"}, {{57, 1}, ""}}, ""},
         // Every row of the type that differs from the new value is checked, written or not.
-        {"42", "57", "1000", "3000", 1, {{{57, 2}, "3000"}, {{57, 6}, ""}},
+        {"42",
+         "57",
+         "1000",
+         "3000",
+         1,
+         {{{57, 2}, "3000"}, {{57, 6}, ""}},
          "Alunos com CH cumprida maoior que a do curso: \rRA1\rRA3\r"},
     };
     for (const auto& c : cases) {
@@ -84,7 +106,8 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         const int eventsBefore = ui.processEventsCalls;
         tab.BtAtualizarClick();
         for (const auto& [where, text] : c.cells)
-            EXPECT_EQ(table.Cell(where.first, where.second), text) << c.field << " field " << where.first << " row " << where.second;
+            EXPECT_EQ(table.Cell(where.first, where.second), text)
+                << c.field << " field " << where.first << " row " << where.second;
         EXPECT_FALSE(form.MigrationSaved) << c.field;
         ASSERT_GE(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[1].text, "Concluído. Número de atualizações: " + std::to_string(c.count)) << c.field;
@@ -156,20 +179,29 @@ TEST_F(UpdateTest, SideRulesOfTheCourseFields) {
         std::string value;
         Fields before, after;
     } cases[] = {
-        {5, "1",  // 51 - Bolsa Extensão
+        {5,
+         "1",  // 51 - Bolsa Extensão
          {{47, ""}, {48, ""}, {50, ""}, {51, ""}, {52, "2"}, {54, ""}},
          {{47, "1"}, {48, "0"}, {50, "1"}, {51, "1"}, {52, "2"}, {54, "0"}}},
         {5, "0", {{47, ""}, {48, ""}, {50, ""}, {51, "1"}}, {{47, ""}, {48, ""}, {50, ""}, {51, "0"}}},
-        {4, "1",  // 49 - Bolsa Pesquisa
-         {{47, "0"}, {48, ""}, {49, ""}, {50, "0"}}, {{47, "1"}, {48, "1"}, {49, "1"}, {50, "0"}}},
+        {4,
+         "1",  // 49 - Bolsa Pesquisa
+         {{47, "0"}, {48, ""}, {49, ""}, {50, "0"}},
+         {{47, "1"}, {48, "1"}, {49, "1"}, {50, "0"}}},
         {6, "1", {{52, ""}, {53, ""}, {54, "3"}}, {{52, "1"}, {53, "1"}, {54, "3"}}},  // 53 - Monitoria
         {7, "1", {{54, ""}, {55, ""}}, {{54, "1"}, {55, "1"}}},                        // 55 - Estágio
-        {2, "SP01",  // 26 - Mobilidade no país
-         {{24, ""}, {25, "2"}, {26, ""}, {27, "X"}}, {{24, "1"}, {25, "1"}, {26, "SP01"}, {27, ""}}},
-        {3, "ARG",  // 27 - Mobilidade Internacional
-         {{24, "0"}, {25, ""}, {26, "Y"}, {27, ""}}, {{24, "1"}, {25, "2"}, {26, ""}, {27, "ARG"}}},
-        {1, "6",  // 07 - Situação
-         {{7, "2"}, {9, ""}, {56, "3200"}, {57, "100"}}, {{7, "6"}, {9, "1"}, {56, "3200"}, {57, "3200"}}},
+        {2,
+         "SP01",  // 26 - Mobilidade no país
+         {{24, ""}, {25, "2"}, {26, ""}, {27, "X"}},
+         {{24, "1"}, {25, "1"}, {26, "SP01"}, {27, ""}}},
+        {3,
+         "ARG",  // 27 - Mobilidade Internacional
+         {{24, "0"}, {25, ""}, {26, "Y"}, {27, ""}},
+         {{24, "1"}, {25, "2"}, {26, ""}, {27, "ARG"}}},
+        {1,
+         "6",  // 07 - Situação
+         {{7, "2"}, {9, ""}, {56, "3200"}, {57, "100"}},
+         {{7, "6"}, {9, "1"}, {56, "3200"}, {57, "3200"}}},
         {1, "4", {{7, "2"}, {9, ""}, {57, "100"}}, {{7, "4"}, {9, ""}, {57, "100"}}},
         {0, "POLO", {{5, ""}, {24, ""}}, {{5, "POLO"}, {24, ""}}},  // 05 - Pólo EAD
     };
@@ -207,8 +239,8 @@ TEST_F(UpdateTest, GroupUpdateMarksEachListRowAndReportsWhatItDid) {
     UpdateCourseField(1);
 
     EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"a1", "B1", "X9", "C1"}));
-    EXPECT_EQ(Column(ColOutcome), (std::vector<std::string>{"Atualizado", "Atualizado", "Não Localizado",
-                                                             "Sem Alteração"}));
+    EXPECT_EQ(Column(ColOutcome),
+              (std::vector<std::string>{"Atualizado", "Atualizado", "Não Localizado", "Sem Alteração"}));
     EXPECT_EQ(table.Cell(7, 2), "4");  // the key is searched in capitals
     EXPECT_EQ(table.Cell(7, 4), "5");
     EXPECT_EQ(table.Cell(7, 5), "3");
@@ -382,7 +414,9 @@ TEST_F(UpdateTest, PastedListsKeepTheBracketedRasSortedOnceEach) {
         std::vector<std::string> keys, values, outcomes;
     } cases[] = {
         {"ANA [123]\tv1\textra\tmore\r\nBIA [45]\tv2\r\nsem colchete\tv3\r\nANA [123]\tv4\r\n",
-         {"123", "45"}, {"v1", "v2"}, {"extra", ""}},
+         {"123", "45"},
+         {"v1", "v2"},
+         {"extra", ""}},
         {"b\t1\n a\t2\na\t3\n\t4\n", {" a", "b"}, {"2", "1"}, {"", ""}},
     };
     for (const auto& c : cases) {
@@ -414,10 +448,28 @@ TEST_F(UpdateTest, ReadingAListFileAndClearingItsValues) {
     EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"", ""}));
     EXPECT_EQ(Column(ColOutcome), (std::vector<std::string>{"", ""}));
 
-    ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+    // What is no list is refused with a word, and the list on show stays.
+    const struct {
+        const char* what;
+        std::string bytes;  // empty: no file
+        const char* message;
+    } refused[] = {
+        {"a missing file", "", "sumiu.csv"},
+        {"titles only", "RA,Valor\r\n\r\n", "sumiu.csv não tem nenhum aluno"},
+        {"random bytes", std::string("\xC4\x02\x00\x91\r\n\x8E", 7), "sumiu.csv não foi lido: não é um arquivo"},
+    };
+    for (const auto& c : refused) {
+        std::filesystem::remove(home.File("Aluno/sumiu.csv"));
+        if (!c.bytes.empty()) home.Write("Aluno/sumiu.csv", c.bytes);
+        ui.openFiles.push_back(home.File("Aluno/sumiu.csv"));
+        tab.Button14Click();
+        EXPECT_NE(ui.LastText().find(c.message), std::string::npos) << c.what << ": " << ui.LastText();
+        EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"})) << c.what;
+    }
+    // A spreadsheet's Windows-1252 list reads as text.
+    ui.openFiles.push_back(home.Write("Aluno/latin1.csv", "RA,Valor\r\nA1,S\xC3O PAULO\r\n"));
     tab.Button14Click();
-    EXPECT_NE(ui.LastText().find("sumiu.csv"), std::string::npos);
-    EXPECT_EQ(Column(ColKey), (std::vector<std::string>{"A1", "B 2"}));
+    EXPECT_EQ(Column(ColValue), (std::vector<std::string>{"SÃO PAULO"}));
 }
 
 // ---------------------------------------------------------------- area-of-entry courses
@@ -430,12 +482,13 @@ TEST_F(UpdateTest, TheAreaOfEntryTableGivesOneButtonPerEntryAndTheSpecialCodes) 
     EXPECT_EQ(tab.LbAreas.Get(), "");
     EXPECT_EQ(SpecialCourseCodes(tab.Areas), (std::vector<std::string>{"1100001", "1100002", "1100003"}));
 
-    const AreaTable table = ReadAreaTable(home.Write("areas.csv", "Botão,Origem,Destino,CH\r\n"
-                                                                  "Mover, 10 ; 11 ;,20, 1500\r\n"
-                                                                  ",10,20,1500\r\n"
-                                                                  "Sem origem,;,20,1500\r\n"
-                                                                  "Sem CH,10,20,muita\r\n"
-                                                                  "Curta,10,20\r\n"));
+    const AreaTable table = ReadAreaTable(home.Write("areas.csv",
+                                                     "Botão,Origem,Destino,CH\r\n"
+                                                     "Mover, 10 ; 11 ;,20, 1500\r\n"
+                                                     ",10,20,1500\r\n"
+                                                     "Sem origem,;,20,1500\r\n"
+                                                     "Sem CH,10,20,muita\r\n"
+                                                     "Curta,10,20\r\n"));
     ASSERT_EQ(table.entries.size(), 1u);
     EXPECT_EQ(table.entries[0].sourceCodes, (std::vector<std::string>{"10", "11"}));
     EXPECT_EQ(table.entries[0].targetCode, "20");

@@ -64,7 +64,7 @@ TEST_F(StudentWindowTest, BuildsWithItsTabsPanelsAndCaptions) {
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Detalhes", "Erros", "Busca", "Busca Est.", "Cópia", "Atualiza", "Cursos",
-                                 "Dados gerais", "Metabase"}));
+                                 "Dados gerais", "Metabase", "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
 
     QStringList buttons;
@@ -312,6 +312,41 @@ TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
     EXPECT_TRUE(drag(&window, {QUrl::fromLocalFile(QString::fromStdString(home.File("alunos.txt")))}));
     EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
+}
+
+// "Verificar", then a double-click on a problem: the main grid's cursor on its record and field.
+TEST_F(StudentWindowTest, DoubleClickingAProblemOfTheCheckLandsOnItsRecordAndField) {
+    StudentWindow window(&ui, &folders);
+    ShowAndOpen(window);
+    auto* check = window.findChild<QPushButton*>("BtVerificar");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text(), "Verificar");
+    QTest::mouseClick(check, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.Tabs()->tabText(window.Tabs()->currentIndex()), "Verificação");
+
+    auto* problems = window.findChild<QTableView*>("sgVerificacao");
+    ASSERT_NE(problems, nullptr);
+    const QAbstractItemModel* model = problems->model();
+    ASSERT_GT(model->rowCount(), 0);
+    // BRUNO (line 4 of the file: the table's row 3) has no birth date.
+    int found = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (Text(model, r, 0) == "4" && Text(model, r, 2) == "6") found = r;
+    ASSERT_GE(found, 0);
+    EXPECT_EQ(Text(model, found, 5), "data de nascimento vazia");
+    problems->scrollTo(model->index(found, 5));
+    // A double-click as the mouse makes it: a click, then the second press.
+    const QPoint at = problems->visualRect(model->index(found, 5)).center();
+    QTest::mouseClick(problems->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(problems->viewport(), Qt::LeftButton, {}, at);
+    QApplication::processEvents();
+
+    auto* grid = window.findChild<QTableView*>("sgAlunoAtual");
+    EXPECT_EQ(grid->currentIndex().row(), 2);     // the table's row 3 below the title row
+    EXPECT_EQ(grid->currentIndex().column(), 5);  // field 6 after the row-number column
+    EXPECT_TRUE(window.findChild<QLabel*>("LbAluno")->text().startsWith("Aluno(a): BRUNO COSTA"));
+    EXPECT_EQ(window.Tabs()->tabText(window.Tabs()->currentIndex()), "Verificação");
 }
 
 // The "Editar" menu: a cell typed into and a button's work each one step,

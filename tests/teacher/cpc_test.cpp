@@ -11,8 +11,8 @@ namespace {
 
 StringGrid Courses() {
     StringGrid g(11, 1, 0, 1);
-    g.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município", "x", "y", "z",
-                                              "w", "v", "u"});
+    g.SetRowCells(0, std::vector<std::string>{"Código", "Grau", "Modalidade", "Curso", "Município", "x", "y", "z", "w",
+                                              "v", "u"});
     g.AppendRow({" 100 ", "B", "P", " FÍSICA ", " Centro ", "p5", "p6", "p7", "p8", "p9", "p10"});
     g.AppendRow({"200", "B", "P", "QUÍMICA", "Norte", "", "", "", "old %", "", ""});
     g.AppendRow({"300", "B", "P", "ARTES", "Sul"});
@@ -21,8 +21,8 @@ StringGrid Courses() {
 
 StringGrid Staff() {
     StringGrid g(18, 1, 0, 1);
-    g.SetRowCells(0, std::vector<std::string>{"MATRICULA", "NOME COMPLETO", "CPF", "", "", "", "", "", "", "SIGLA",
-                                              "ADMISSAO"});
+    g.SetRowCells(
+        0, std::vector<std::string>{"MATRICULA", "NOME COMPLETO", "CPF", "", "", "", "", "", "", "SIGLA", "ADMISSAO"});
     g.AppendRow({"1", "bruno", "2", "", "", "", "", "", "", "DEP-B", "01/01/2010"});
     g.AppendRow({"2", "ana", "1", "", "", "", "", "", "", "DEP-A", "01/01/2010"});
     return g;
@@ -31,8 +31,9 @@ StringGrid Staff() {
 const std::vector<std::string> kTable = {
     Record("31", {{3, "bruno"}, {4, "222"}, {23, "6"}, {26, "4"}}),  // doctor, "Horista"
     Record("32", {{2, "100"}}),
-    Record("32", {{2, " 100"}}),                                     // linked twice: counted twice
-    Record("31", {{2, "300"}, {3, "ana"}, {4, "111"}, {23, "5"}, {26, ""}}),  // master; her field 2 counts bruno for 300
+    Record("32", {{2, " 100"}}),  // linked twice: counted twice
+    Record("31",
+           {{2, "300"}, {3, "ana"}, {4, "111"}, {23, "5"}, {26, ""}}),  // master; her field 2 counts bruno for 300
     Record("32", {{2, "100"}}),
     Record("31", {{3, "Ágata"}, {4, "333"}, {23, "2"}, {26, "x"}}),  // unknown schooling, regime not a number
     Record("32", {{2, "100"}}),
@@ -90,6 +91,25 @@ TEST(CpcIndicators, DepartmentsComeFromTheColumnsTheExportsTitlesName) {
     const std::vector<std::string> memo =
         RunCpcIndicators(courses, Table(kTable), staff, {.cpfAndName = false, .decimalSeparator = ','});
     EXPECT_EQ(memo[11], "         bruno\tDoutorado\tHorista\tDEP-NEW");
+}
+
+// A teacher file in a single-byte code page beside the UTF-8 staff export and
+// course list: each piece of a line read in its own encoding, names matched.
+TEST(CpcIndicators, ALatin1TeacherFileShowsAndFindsItsNames) {
+    StringGrid courses = Courses();
+    StringGrid staff = Staff();
+    staff.AppendRow({"3", "JOÃO", "3", "", "", "", "", "", "", "INFORMAÇÃO", "01/01/2010"});
+    const std::vector<std::string> memo = RunCpcIndicators(
+        courses, Table({Record("31", {{3, "JO\xC3O"}, {4, "333"}, {23, "5"}}), Record("32", {{2, "300"}})}), staff,
+        {.cpfAndName = false, .decimalSeparator = ','});
+    ASSERT_GE(memo.size(), 6u);
+    EXPECT_EQ(memo[4], "(300) ARTES\tSul");
+    EXPECT_EQ(memo[5], "         JOÃO\tMestrado\tINFORMAÇÃO");
+    const std::vector<std::string> cpfAndName =
+        RunCpcIndicators(courses, Table({Record("31", {{3, "JO\xC3O"}, {4, "333"}}), Record("32", {{2, "300"}})}),
+                         staff, {.cpfAndName = true, .decimalSeparator = ','});
+    ASSERT_GE(cpfAndName.size(), 6u);
+    EXPECT_EQ(cpfAndName[5], "333         JOÃO");
 }
 
 TEST(CpcIndicators, CpfAndNameLinesWithoutCpcLinesOrDepartments) {

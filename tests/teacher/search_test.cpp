@@ -10,10 +10,15 @@ namespace {
 
 // Rows 1-3 ANA (two links), 4 BRUNO (no link), 5-6 ANA MARIA, 7-9 CELIA (the last, two links).
 const std::vector<std::string> kTeachers = {
-    Record("31", {{3, "ANA SILVA"}, {4, "11111111111"}}), Record("32", {{2, "100"}}), Record("32", {{2, "200"}}),
+    Record("31", {{3, "ANA SILVA"}, {4, "11111111111"}}),
+    Record("32", {{2, "100"}}),
+    Record("32", {{2, "200"}}),
     Record("31", {{3, "BRUNO COSTA"}, {4, "22222222222"}}),
-    Record("31", {{3, "ANA MARIA"}, {4, "33333333333"}}), Record("32", {{2, "100"}}),
-    Record("31", {{3, "CELIA ANA"}, {4, "11111111111"}}), Record("32", {{2, "300"}}), Record("32", {{2, "100"}}),
+    Record("31", {{3, "ANA MARIA"}, {4, "33333333333"}}),
+    Record("32", {{2, "100"}}),
+    Record("31", {{3, "CELIA ANA"}, {4, "11111111111"}}),
+    Record("32", {{2, "300"}}),
+    Record("32", {{2, "100"}}),
 };
 
 TEST(SubstringKeys, ReportsEveryKeyContainedInATextAsAPlainSearchWould) {
@@ -36,7 +41,7 @@ protected:
 TEST_F(SearchTest, EachCpfPressGoesOnToTheNextTeacherAndAMissStartsOver) {
     const struct {
         const char* typed;
-        int selected;            // the main grid's row after the press
+        int selected;  // the main grid's row after the press
         const char* boxAfter;
         std::vector<std::string> messages;
     } presses[] = {
@@ -171,12 +176,29 @@ TEST_F(BatchTest, CpfListCopiesOrRemovesWholeBlocksTheLastTeachersLinksIncluded)
         std::vector<int> left;
     } cases[] = {
         {"the last teacher with both links; a CPF two teachers hold finds the first, then the next",
-         {"33333333333", "11111111111", "11111111111"}, true,
-         {"33333333333 - Ok", "11111111111 - Ok", "11111111111 - Ok"}, {5, 6, 1, 2, 3, 7, 8, 9}, {4}},
-        {"a line cut to eleven characters; one not found; an empty one", {" 22222222222xyz ", "99999999999", ""},
-         true, {" 22222222222xyz  - Ok", "99999999999", ""}, {4}, {1, 2, 3, 5, 6, 7, 8, 9}},
-        {"without removal the same teacher is copied each time", {"111", "111"}, false,
-         {"111 - Ok", "111 - Ok"}, {1, 2, 3, 1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+         {"33333333333", "11111111111", "11111111111"},
+         true,
+         {"33333333333 - Ok", "11111111111 - Ok", "11111111111 - Ok"},
+         {5, 6, 1, 2, 3, 7, 8, 9},
+         {4}},
+        {"a line cut to eleven characters; one not found; an empty one",
+         {" 22222222222xyz ", "99999999999", ""},
+         true,
+         {" 22222222222xyz  - Ok", "99999999999", ""},
+         {4},
+         {1, 2, 3, 5, 6, 7, 8, 9}},
+        {"a CPF copied with dots and a dash, a name after it",
+         {"222.222.222-22 JOAO"},
+         true,
+         {"222.222.222-22 JOAO - Ok"},
+         {4},
+         {1, 2, 3, 5, 6, 7, 8, 9}},
+        {"without removal the same teacher is copied each time",
+         {"111", "111"},
+         false,
+         {"111 - Ok", "111 - Ok"},
+         {1, 2, 3, 1, 2, 3},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9}},
     };
     for (const auto& c : cases) {
         Open(kTeachers);
@@ -225,8 +247,8 @@ TEST_F(BatchTest, NameListMatchesWithoutAccentsOrDoubleBlanksAndNeverRemoves) {
     tab.MmCPF2.SetLines({"  Ána  Maria ", "bruno   costa", "celia", "JOSE", "ana"});
     tab.cbExluir.Set(true);
     tab.BtPesquisarNome2Click();
-    EXPECT_EQ(tab.MmCPF2.Lines(), (std::vector<std::string>{"  Ána  Maria  - Ok", "bruno   costa", "celia - Ok",
-                                                            "JOSE", "ana - Ok"}));
+    EXPECT_EQ(tab.MmCPF2.Lines(),
+              (std::vector<std::string>{"  Ána  Maria  - Ok", "bruno   costa", "celia - Ok", "JOSE", "ana - Ok"}));
     // Three blanks made two by the single pass: "BRUNO  COSTA" is not in the file.
     EXPECT_EQ(form.FoundMemo.Lines(), Lines({5, 6, 7, 8, 9, 1, 2, 3}));
     EXPECT_EQ(form.Table.RowCount(), 10);

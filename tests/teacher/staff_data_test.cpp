@@ -46,25 +46,6 @@ StringGrid List(const std::vector<std::string>& cpfs) {
     return g;
 }
 
-TEST(NormalizeCpf, GivesElevenDigitsFromWhatExportsWrite) {
-    const struct {
-        const char* text;
-        const char* cpf;
-    } cases[] = {
-        {"123.456.789-01", "12345678901"},
-        {"123.456.789-1", "12345678901"},  // a one-digit check part lost its zero
-        {"1234567", "00001234567"},
-        {"123456", "00000123456"},
-        {"12345", "12345"},                 // too short to be a CPF: kept
-        {"0", "00000000000"},
-        {"000", "00000000000"},
-        {"", ""},
-        {"abc.def", "00000abcdef"},         // not a CPF: what the rules make of it
-        {"12345678901", "12345678901"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NormalizeCpf(c.text), c.cpf) << c.text;
-}
-
 TEST(DayDates, ReadDayMonthYearAndWriteDayNumbers) {
     EXPECT_EQ(FormatDayMonthYear(45000), "15/03/2023");
     EXPECT_EQ(FormatDayMonthYear(0), "30/12/1899");
@@ -74,9 +55,16 @@ TEST(DayDates, ReadDayMonthYearAndWriteDayNumbers) {
         const char* text;
         std::optional<int> day;
     } cases[] = {
-        {"15/03/2023", 45000}, {" 1/1/1900 ", DayNumber(1900, 1, 1)}, {"29/02/2024", DayNumber(2024, 2, 29)},
-        {"29/02/2023", std::nullopt}, {"15/03/24", DayNumber(2024, 3, 15)}, {"15/03/80", DayNumber(1980, 3, 15)},
-        {"2024-03-15", std::nullopt}, {"", std::nullopt}, {"Nulo", std::nullopt}, {"31/13/2024", std::nullopt},
+        {"15/03/2023", 45000},
+        {" 1/1/1900 ", DayNumber(1900, 1, 1)},
+        {"29/02/2024", DayNumber(2024, 2, 29)},
+        {"29/02/2023", std::nullopt},
+        {"15/03/24", DayNumber(2024, 3, 15)},
+        {"15/03/80", DayNumber(1980, 3, 15)},
+        {"2024-03-15", std::nullopt},
+        {"", std::nullopt},
+        {"Nulo", std::nullopt},
+        {"31/13/2024", std::nullopt},
         {"45000", std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseDayMonthYear(c.text, kYear), c.day) << c.text;
@@ -87,11 +75,10 @@ TEST(DayDates, ReadDayMonthYearAndWriteDayNumbers) {
 
 TEST(LoadStaffFile, DropsTheSecondCpfColumnTurnsDayNumbersIntoDatesAndNormalisesCpfs) {
     TempFolder home;
-    const std::string path = home.Write(
-        "tarvina.csv",
-        "MATRICULA,NOME COMPLETO,CPF,CPF2,x,x,x,x,x,x,SIGLA,ADMISSAO,RESCISAO\r\n"
-        "1,ANA,999,123.456.789-1,,,,,,,DEP,45000,Nulo\r\n"
-        "2,BIA,999,1234567,,,,,,,DEP,\"45001\",45100\r\n");
+    const std::string path = home.Write("tarvina.csv",
+                                        "MATRICULA,NOME COMPLETO,CPF,CPF2,x,x,x,x,x,x,SIGLA,ADMISSAO,RESCISAO\r\n"
+                                        "1,ANA,999,123.456.789-1,,,,,,,DEP,45000,Nulo\r\n"
+                                        "2,BIA,999,1234567,,,,,,,DEP,\"45001\",45100\r\n");
     const StringGrid staff = LoadStaffFile(path, kYear);
     EXPECT_EQ(staff.CellText(2, 0), "CPF2");
     EXPECT_EQ(staff.RowStrings(1)[2], "12345678901");
@@ -110,7 +97,10 @@ TEST(LoadStaffFile, RefusesWhatCannotBeStaffData) {
         const char* message;
     } cases[] = {
         {"titles only", "MATRICULA,NOME COMPLETO,CPF\r\n", "não contém dados de docentes"},
-        {"another encoding", "MATRICULA,NOME COMPLETO,CPF\r\n1,JO\xC3O,1\r\n", "não está em UTF-8"},
+        {"no text", std::string("MATRICULA,NOME COMPLETO,CPF\r\n1,JO\0\x01\r\n", 37),
+         "bad.csv não foi lido: não é um arquivo de texto (a linha 2"},
+        {"a line far longer than any export's", "MATRICULA,NOME COMPLETO,CPF\r\n" + std::string(2 << 20, 'x'),
+         "bad.csv não foi lido: a linha 2 passa de 1 MB"},
     };
     for (const auto& c : cases) {
         const std::string path = home.Write("bad.csv", c.bytes);
@@ -137,14 +127,51 @@ TEST(LoadInepList, ASemicolonListOrTheInstitutionsOwnExport) {
                         "1234");
     ASSERT_EQ(list.RowCount(), 3);
     EXPECT_EQ(list.RowStrings(0)[0], "CD");
-    EXPECT_EQ(list.RowStrings(1), (std::vector<std::string>{"31", "", "77", "ANA", "22222222222", "e", "f", "", "",
-                                                            "", ""}));
+    EXPECT_EQ(list.RowStrings(1),
+              (std::vector<std::string>{"31", "", "77", "ANA", "22222222222", "e", "f", "", "", "", ""}));
     EXPECT_EQ(list.CellText(3, 2), "BIA");
 
     // Another institution's export is read as a semicolon list: one column, no CPF.
     EXPECT_THROW(LoadInepList(home.Write("other.txt", "30|9999\r\n31|77|ANA|22222222222\r\n"), "1234"), FileError);
-    EXPECT_THROW(LoadInepList(home.Write("latin1.csv", "A;B;C;D;CPF\r\n1;2;3;JO\xC3O;1\r\n"), "1234"),
-                 FileError);
+}
+
+// What the officer is given as it is: a Windows-1252 list or export, the
+// institution's own Latin-1 teacher file, CPFs with dots and a dash.
+TEST(LoadInepList, ReadsEveryEncodingAndCpfsWrittenWithDotsAndADash) {
+    TempFolder home;
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> firstRow;  // columns 3 and 4
+    } cases[] = {
+        {"a Windows-1252 list", "A;B;C;D;CPF\r\n1;2;3;JO\xC3O;111.111.111-11\r\n", {"JOÃO", "11111111111"}},
+        {"the institution's Latin-1 export",
+         "30|1234\r\n31|77|JO\xC3O|222.222.222-22\r\n32|100\r\n",
+         {"JOÃO", "22222222222"}},
+        {"a CPF that lost a leading zero and a check digit's",
+         "A;B;C;D;CPF\r\n1;2;3;ANA;12.345.678-1\r\n",
+         {"ANA", "01234567801"}},
+        {"a name with a dash and a CPF as it is",
+         "A;B;C;D;CPF\r\n1;2;3;ANA-MARIA;33333333333\r\n",
+         {"ANA-MARIA", "33333333333"}},
+    };
+    for (const auto& c : cases) {
+        const StringGrid list = LoadInepList(home.Write("lista.csv", c.bytes), "1234");
+        ASSERT_GE(list.RowCount(), 2) << c.what;
+        EXPECT_EQ((std::vector<std::string>{list.CellText(3, 1), list.CellText(4, 1)}), c.firstRow) << c.what;
+    }
+}
+
+TEST(LoadStaffFile, ReadsAWindows1252ExportAsText) {
+    TempFolder home;
+    const StringGrid staff =
+        LoadStaffFile(home.Write("tarvina.csv",
+                                 "MATRICULA,NOME COMPLETO,CPF,a,b,c,d,e,f,SIGLA,ADMISS\xC3O\r\n"
+                                 "M1,JO\xC3O,123.456.789-01,,,,,,,INFORMA\xC7\xC3O,01/01/2010\r\n"),
+                      kYear);
+    EXPECT_EQ(staff.RowStrings(1)[1], "JOÃO");
+    EXPECT_EQ(staff.CellText(9, 1), "INFORMAÇÃO");
+    EXPECT_EQ(staff.CellText(2, 1), "12345678901");
 }
 
 TEST(ProcessInepList, FindsEachPersonsConsecutiveRowsAndMarksShortWork) {
@@ -163,8 +190,8 @@ TEST(ProcessInepList, FindsEachPersonsConsecutiveRowsAndMarksShortWork) {
     StringGrid list = List({"11111111111", "2222222222", "33333333333", "99999999999", " 55555555555 "});
     list.SetCell(8, 3, "kept@ies");
     std::vector<int> progress;
-    const ProcessOutcome out = ProcessInepList(list, staff, "14/05/2024", "10/02/2025", kYear,
-                                               [&](int row) { progress.push_back(row); });
+    const ProcessOutcome out =
+        ProcessInepList(list, staff, "14/05/2024", "10/02/2025", kYear, [&](int row) { progress.push_back(row); });
     EXPECT_EQ(out.error, "");
     const struct {
         int row;
@@ -186,10 +213,9 @@ TEST(ProcessInepList, FindsEachPersonsConsecutiveRowsAndMarksShortWork) {
     EXPECT_EQ(out.notFound, "99999999999\r\n");
     EXPECT_EQ(progress, (std::vector<int>{1, 2, 3, 5}));
     EXPECT_EQ(ProcessMessages(out),
-              (std::vector<std::string>{
-                  "Número de docentes com atuação inferior a 60 dias no ano letivo (Recisão): 1\r"
-                  "Número de docentes com atuação inferior a 60 dias no ano letivo (Admissão): 1",
-                  "CPFs não encontrados: \r\n99999999999\r\n"}));
+              (std::vector<std::string>{"Número de docentes com atuação inferior a 60 dias no ano letivo (Recisão): 1\r"
+                                        "Número de docentes com atuação inferior a 60 dias no ano letivo (Admissão): 1",
+                                        "CPFs não encontrados: \r\n99999999999\r\n"}));
 
     EXPECT_EQ(KeepShortWork(list), 3);
     EXPECT_EQ(list.RowCount(), 3);
@@ -204,7 +230,8 @@ TEST(ProcessInepList, ABadDateStopsTheRunWhereTheRowByRowWalkWouldMeetIt) {
     });
     StringGrid list = List({"11111111111", "44444444444", "22222222222"});
     const ProcessOutcome out = ProcessInepList(list, staff, "14/05/2024", "10/02/2025", kYear);
-    EXPECT_EQ(out.error, "Erro neste processamento!\rData de admissão inválida na linha 3 dos dados da Tarvina: \"ontem\".");
+    EXPECT_EQ(out.error,
+              "Erro neste processamento!\rData de admissão inválida na linha 3 dos dados da Tarvina: \"ontem\".");
     EXPECT_EQ(list.CellText(2, 1), "M1");  // done before the failure
     EXPECT_EQ(list.CellText(2, 3), "");    // never reached
     EXPECT_EQ(ProcessInepList(list, staff, "31/02/2024", "10/02/2025", kYear).error,

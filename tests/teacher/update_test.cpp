@@ -39,6 +39,9 @@ TEST(UpdateActivity, SetsTheFlagOfTeachersInExerciseWithItsSideRules) {
         {"extension; the memo's prompt and a name are no CPF", Activity::Extension,
          {"Inserir lista de CPF dos docentes", "ANA", "1111"}, {"Inserir lista de CPF dos docentes", "ANA", "1111 - Ok"},
          {"", "1", "", "0", "1", "1"}, {"", "1", "", "", "", ""}, {"", "0", "", "", "", ""}},
+        {"CPFs copied with dots and a dash", Activity::Research, {"111.111.111-11", " 222.222.222-22\t"},
+         {"111.111.111-11 - Ok", " 222.222.222-22\t - Ok"}, {"", "1", "", "1", "0", "1"}, {"", "1", "", "1", "", "0"},
+         {"", "0", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         StringGrid table = Table(teachers);
@@ -82,6 +85,8 @@ TEST(LinkCourse, AddsOneLinkRightBelowTheLastMatchingTeacher) {
         {"names lose their accents; not found are listed; a twelve-character CPF is not found",
          {"joão", "", "x22222222222"}, true, {"JOAO  - OK", "", "x22222222222"}, "\rX22222222222\r",
          {"31", "32", "31", "32", "31", "32"}, {"", "100", "", "500", "", " 500 "}, {3}},
+        {"a CPF copied with dots and a dash", {"111.111.111-11"}, false, {"11111111111  - OK"}, "",
+         {"31", "32", "32", "31", "31", "32"}, {"", "500", "100", "", "", " 500 "}, {1}},
     };
     for (const auto& c : cases) {
         StringGrid table = Table(teachers);

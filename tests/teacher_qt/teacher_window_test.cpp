@@ -1,6 +1,7 @@
 // Tirvesk's windows, offscreen: the main window's build, a file opened
 // through its button with a teacher shown, and the INEP window processing a
 // list against the staff data.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +11,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "teacher/qt/detail_page.h"
 #include "teacher/qt/inep_window.h"
@@ -38,10 +38,10 @@ class TeacherWindowTest : public quiralto::testing::ModuleTest {
 protected:
     TeacherWindowTest() { WriteSettings(); }
 
-    void ShowAndOpen(TeacherWindow& window) {
+    void ShowAndOpen(TeacherWindow& window, const std::string& secondName = "BRUNO COSTA") {
         const std::string file = MigrationText(
             "30", {Record("31", {{2, "77"}, {3, "ANA SILVA"}, {4, "12345678901"}, {23, "6"}, {26, "1"}}),
-                   Record("32", {{2, "100"}}), Record("31", {{3, "BRUNO COSTA"}, {4, "98765432100"}, {23, "5"}}),
+                   Record("32", {{2, "100"}}), Record("31", {{3, secondName}, {4, "98765432100"}, {23, "5"}}),
                    Record("32", {{2, "200"}})});
         ui.openFiles.push_back(home.Write("docentes.txt", file));
         window.show();
@@ -58,7 +58,8 @@ TEST_F(TeacherWindowTest, BuildsWithItsTabsButtonsAndCaption) {
     EXPECT_EQ(window.windowTitle(), "Quiralto: Módulo Docente - IES 1234");
     QStringList tabs;
     for (int i = 0; i < window.Tabs()->count(); ++i) tabs << window.Tabs()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"Detalhes", "Busca", "Busca Est.", "Exercício", "Atualização", "Cursos/Lista", "Dados"}));
+    EXPECT_EQ(tabs, (QStringList{"Detalhes", "Busca", "Busca Est.", "Exercício", "Atualização", "Cursos/Lista", "Dados",
+                                 "Verificação"}));
     EXPECT_EQ(window.Tabs()->currentIndex(), 0);
     EXPECT_EQ(Captions(window, {"BtLerCursos", "BtSalvarCurso", "BtLimpar", "BtDadosDocente", "BtAssociar", "Button6",
                                 "Button8"}),
@@ -83,14 +84,35 @@ TEST_F(TeacherWindowTest, OpensAFileAndShowsTheTeacherOfAClickedLink) {
     EXPECT_EQ(window.findChild<QLabel*>("LbRegistro")->text(), "Nr Registros: 4    -    Nr Docentes: 2");
 
     qt::GridView* grid = window.MainGrid();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(3, 2)).center());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 2)).center());
     QApplication::processEvents();
     EXPECT_EQ(window.findChild<QLabel*>("LbDocente")->text(), "Docente: BRUNO COSTA (98765432100)");
     const QAbstractItemModel* teacher = window.Details()->Part1()->model();
     EXPECT_EQ(Text(teacher, 3, 2), "987.654.321-00");
     EXPECT_EQ(Text(teacher, 22, 2), "5-Mestrado");
     EXPECT_EQ(Text(window.Details()->Part2()->model(), 1, 2), "200");
+}
+
+// A name holding markup shows as the text it is: in the label and in its hint.
+TEST_F(TeacherWindowTest, FileContentIsShownAsPlainTextInTheTeacherLabelAndItsHint) {
+    const std::string markup = "<b style='color:red;font-size:40px'>BRUNO</b><img src='file:///etc/x.png'>";
+    TeacherWindow window(&ui, &folders);
+    ShowAndOpen(window, markup);
+    qt::GridView* grid = window.MainGrid();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(3, 2)).center());
+    QApplication::processEvents();
+
+    auto* teacher = window.findChild<QLabel*>("LbDocente");
+    EXPECT_EQ(teacher->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(teacher->text().contains(QString::fromStdString(markup)));
+    EXPECT_TRUE(teacher->toolTip().contains("&lt;img src="));
+    EXPECT_FALSE(teacher->toolTip().contains("<img "));
+    EXPECT_FALSE(teacher->toolTip().contains("<b "));
+    for (auto* label : window.findChildren<QLabel*>()) {
+        if (label->text().contains("BRUNO")) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(TeacherWindowTest, TheInepWindowProcessesAListAgainstTheStaffData) {
@@ -110,7 +132,8 @@ TEST_F(TeacherWindowTest, TheInepWindowProcessesAListAgainstTheStaffData) {
                                       "M1,ANA SILVA,123.456.789-01,,,,,,,DEP,01/01/2010,Nulo\r\n"
                                       "M2,BRUNO COSTA,98765432100,,,,,,,DEP2,20/12/2024,\r\n"));
     inep.findChild<QPushButton*>("BtArquivoTarvina")->click();
-    ui.openFiles.push_back(home.Write("inep.csv", "A;B;C;Nome;CPF\r\n1;;;ANA;12345678901\r\n2;;;BRUNO;98765432100\r\n"));
+    ui.openFiles.push_back(
+        home.Write("inep.csv", "A;B;C;Nome;CPF\r\n1;;;ANA;12345678901\r\n2;;;BRUNO;98765432100\r\n"));
     inep.findChild<QPushButton*>("BtArquivoINEP")->click();
     QApplication::processEvents();
     EXPECT_EQ(inep.findChild<QLabel*>("NLinhas")->text(), "2");

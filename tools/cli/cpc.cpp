@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "common/day_dates.h"
+#include "common/emec_course_list.h"
 #include "common/grid_text.h"
 #include "teacher/cpc_indicators.h"
 #include "teacher/staff_data.h"
@@ -35,7 +36,7 @@ int Cpc(Arguments args) {
         const int year = CurrentCalendarYear();
         const StringGrid table = teacher::OpenTeacherTable(files[0]);
         StringGrid courses;
-        LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+        LoadEmecCourseList(courses, emec);
         const StringGrid staff = staffPath.empty() ? StringGrid() : teacher::LoadStaffFile(staffPath, year);
         const std::vector<std::string> memo = teacher::RunCpcIndicators(
             courses, table, staff, {.cpfAndName = cpfAndName, .decimalSeparator = ',', .currentYear = year});

@@ -2,6 +2,7 @@
 // count table saved as its "Salvar" saves it and the "Lab. por Curso" text.
 #include <iostream>
 
+#include "common/emec_course_list.h"
 #include "common/grid_text.h"
 #include "common/migration_table.h"
 #include "laboratory/courses_tab.h"
@@ -31,7 +32,7 @@ int LabCount(Arguments args) {
     CheckFiles({input, emec}, {output});
 
     StringGrid courses;
-    LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, emec);
     laboratory::PrepareEmecCourseList(courses);
 
     std::string institution;

@@ -2,6 +2,7 @@
 // a student file, as Pelmora shows them once it has opened the file.
 #include <iostream>
 
+#include "common/emec_course_list.h"
 #include "common/grid_text.h"
 #include "common/migration_table.h"
 #include "common/text_utils.h"
@@ -54,7 +55,7 @@ int CourseCounts(Arguments args) {
     if (emec.empty()) throw CliError{"informe a lista de cursos do e-MEC com --emec"};
     CheckFiles({files[0], emec}, {});
     StringGrid courses;
-    LoadCsvIntoGrid(courses, emec, ',', /*titleRow=*/true);
+    LoadEmecCourseList(courses, emec);
     const std::vector<std::string> notFound =
         student::CountStudentsPerCourse(courses, OpenStudentTable(files[0], /*federal=*/false), year);
     std::string line;

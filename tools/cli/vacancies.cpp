@@ -71,8 +71,12 @@ std::string ExistingFile(const std::string& path) {
 // rows, as a paste into its first cell would.
 void LoadReport(StringGrid& grid, const std::string& path, UiPort& ui) {
     if (path.empty()) return;
-    std::vector<std::string> lines = SplitLines(ReadTextFile(ExistingFile(path)));
-    if (!lines.empty()) lines.erase(lines.begin());
+    ReaderOptions options = SideFileOptions(kMaxListBytes);
+    options.keepEmptyLines = true;  // as pasted
+    std::vector<std::string> lines = ReadTextLines(ExistingFile(path), options);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (lines.size() < 2) throw CliError{"o relatório " + path + " não tem nenhuma linha de dados depois dos títulos"};
+    lines.erase(lines.begin());
     grid.SetRowCount(1);
     PasteTabTextAt(grid, JoinLines(lines, "\n"), 0, 1, ui);
 }

@@ -6,7 +6,8 @@
 # laboratory selected, with --curso of Vandrel's with a sample course file
 # open and its second course selected (and of its window "Vagas & Inscritos"
 # beside it, SAIDA-vagas.png), or with --lancador of the launcher's screen
-# with its window "Cursos e-MEC". Builds nothing: give it the build folder.
+# with its window "Cursos e-MEC". The tab "Verificação" pictures the check
+# of a sample with a fault of every kind. Builds nothing: give it the build folder.
 #
 # Before the module: --tela 1366x768 pictures the window at that size on a
 # screen of that size (the guide's pictures), and --ajuda pictures the screen
@@ -74,7 +75,10 @@ elif [ "$module" = docente ]; then
     "$sample" docente --count 300 --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 elif [ -x "$sample" ]; then
     "$sample" emec "$docs/Cursos_eMEC/cursos.csv" >/dev/null
-    "$sample" aluno --count 300 --year "$year" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
+    # The check's tab pictures what it finds: a sample with a fault of every kind.
+    faults=()
+    [ "${3:-}" = "Verificação" ] && faults=(--faults)
+    "$sample" aluno --count 300 --year "$year" "${faults[@]}" --emec "$docs/Cursos_eMEC/cursos.csv" "$file" >/dev/null
 else
     # Two students by hand: record 41 has 23 fields, record 42 has 73.
     record() { local type=$1 count=$2; shift 2; local f=("$type" "$@"); while [ ${#f[@]} -lt "$count" ]; do f+=(""); done; (IFS='|'; echo "${f[*]}"); }

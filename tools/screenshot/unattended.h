@@ -128,6 +128,12 @@ int ShootWindow(Window& window, QPushButton* open, int row, const char* tab, con
             std::fprintf(stderr, "A janela não tem a aba %s.\n", tab);
             return 1;
         }
+        // The check's tab pictures a check: "Verificar" is pressed first.
+        if (caption == QString::fromUtf8("Verificação"))
+            if (auto* check = window.template findChild<QPushButton*>("BtVerificar")) {
+                check->click();
+                Settle(300);
+            }
         tabs->setCurrentIndex(index);
         Settle(300);
     }
