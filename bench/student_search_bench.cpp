@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         if (previous) AdjustPreviousLayout(table, false);
         SetStudentColumnWidths(table);
         form.CurrentFileName = FileNameOf(argv[1]);
-        form.MigrationSaved = form.FoundMemoSaved = true;
+        form.MarkOpened();
     }
     // The last student whose name no other student has: the name search walks the whole table.
     std::unordered_map<std::string_view, int> names;

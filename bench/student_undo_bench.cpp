@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         }
         form.CurrentFileName = "alunos.txt";
         form.FoundMemo.Clear();
-        form.MigrationSaved = form.FoundMemoSaved = true;
+        form.MarkOpened();
         form.History.Reset();
         ui.Clear();
     };

@@ -45,7 +45,7 @@ struct Bench {
         LoadLayoutTable(form.SgParte2, std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte2_Doc.csv");
         form.ErrorsFolder = home.File("Erros");
         form.MigrationFolder = home.Path();
-        form.MigrationSaved = form.FoundMemoSaved = true;
+        form.MarkOpened();
     }
     void Open(const std::string& path) {
         ui.openFiles.push_back(path);
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         batch.MmCPF2.SetLines(names);
         batch.BtPesquisarNome2Click();
     });
-    form.FoundMemoSaved = true;
+    form.FoundMemo.Clear();  // the names copied are not kept: the next run asks nothing
     const int before = table.RowCount();
     Time("lote_cpf_excluir", [&] {
         batch.MmCPF2.SetLines(cpfs);

@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     LoadLayoutTable(form.sgParte1, std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte1_Doc.csv");
     LoadLayoutTable(form.SgParte2, std::string(QUIRALTO_DATA_SOURCE_DIR) + "/LeiauteParte2_Doc.csv");
     form.MigrationFolder = home.Path();
-    form.MigrationSaved = form.FoundMemoSaved = true;
+    form.MarkOpened();
     ui.openFiles.push_back(argv[1]);
     form.BtLerCursosClick();
     StringGrid& table = form.Table;

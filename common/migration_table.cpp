@@ -130,13 +130,17 @@ std::string_view ForeignType(std::string_view type, std::string_view headerType)
 
 }  // namespace
 
-std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType) {
-    DelimitedReader reader(path, '|');
-    std::vector<std::string_view> fields;
-    while (reader.Next(fields)) {
-        if (const std::string_view type = ForeignType(fields[0], headerType); !type.empty()) return type;
+std::string_view ForeignRecordType(const StringGrid& rows, std::string_view headerType) {
+    for (int r = 0; r < rows.RowCount(); ++r) {
+        if (const std::string_view type = ForeignType(rows.Cell(1, r), headerType); !type.empty()) return type;
     }
     return {};
+}
+
+std::string ForeignFileMessage(const std::string& path, const StringGrid& rows, std::string_view headerType) {
+    const std::string_view foreign = ForeignRecordType(rows, headerType);
+    if (foreign.empty()) return {};
+    return "O arquivo " + path + " tem registros do tipo " + std::string(foreign) + ", que não são deste módulo.";
 }
 
 int CountRecords(const StringGrid& grid, std::string_view type) {

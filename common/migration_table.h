@@ -51,11 +51,14 @@ void AdjustPreviousLayout(StringGrid& grid, bool federalInstitution);
 // Column widths of the student table after opening.
 void SetStudentColumnWidths(StringGrid& grid);
 
-// The first record type of the file that belongs to another module's files
-// (a "41" in a course file, whose types are 20 and 21), read only up to that
-// record; empty when there is none. Types of no module do not count. Throws
-// FileError.
-std::string_view ForeignRecordTypeOfFile(const std::string& path, std::string_view headerType);
+// The first record type of a file as read (its header included) that
+// belongs to another module's files (a "41" in a course file, whose types
+// are 20 and 21); empty when there is none. Types of no module do not count.
+std::string_view ForeignRecordType(const StringGrid& rows, std::string_view headerType);
+// What the officer is told of a file that another module's records would
+// have cut to this module's fields on save; empty when the rows are the
+// module's own. Every program and command that opens a migration file asks this.
+std::string ForeignFileMessage(const std::string& path, const StringGrid& rows, std::string_view headerType);
 
 // Number of rows whose column 1 holds `type`.
 int CountRecords(const StringGrid& grid, std::string_view type);

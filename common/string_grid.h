@@ -153,6 +153,10 @@ public:
     void DropOldestStep();
     // Memory the steps hold: the rows they replaced and their bookkeeping.
     std::size_t HistoryBytes() const;
+    // Grows with every change of cells, rows, columns or fixed parts (an undo
+    // or a redo too; the current cell and the column widths are no change):
+    // two equal counts mean the grid was not changed between them.
+    std::uint64_t ChangeCount() const { return changes_; }
 
     // Rebuilds the arena without the bytes of replaced rows.
     void Compact();
@@ -209,6 +213,7 @@ private:
     int updateDepth_ = 0;
     std::unique_ptr<History> history_;
     Step* recording_ = nullptr;
+    std::uint64_t changes_ = 0;
 };
 
 // RAII pair for BeginUpdate / EndUpdate.

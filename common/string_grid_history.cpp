@@ -103,6 +103,7 @@ void StringGrid::History::Release(StringGrid& g, Step& step) {
 }
 
 StringGrid::Step* StringGrid::ChangeStarts() {
+    ++changes_;
     if (recording_) return recording_;
     if (history_ && (!history_->undo.empty() || !history_->redo.empty())) ClearHistory();
     return nullptr;
@@ -196,6 +197,7 @@ int StringGrid::RedoSteps() const { return history_ ? static_cast<int>(history_-
 
 bool StringGrid::Undo() {
     if (recording_ || UndoSteps() == 0) return false;
+    ++changes_;
     Step step = std::move(history_->undo.back());
     history_->undo.pop_back();
     for (auto op = step.ops.rbegin(); op != step.ops.rend(); ++op) History::Apply(*this, step, *op, false);
@@ -209,6 +211,7 @@ bool StringGrid::Undo() {
 
 bool StringGrid::Redo() {
     if (recording_ || RedoSteps() == 0) return false;
+    ++changes_;
     Step step = std::move(history_->redo.back());
     history_->redo.pop_back();
     for (Step::Op& op : step.ops) History::Apply(*this, step, op, true);

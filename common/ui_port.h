@@ -26,7 +26,8 @@ public:
     virtual ~UiPort() = default;
 
     // Modal information dialog centred over the main window. "\r" in the
-    // text starts a new line. Closing the dialog without a button gives None.
+    // text starts a new line. Esc, or closing a question without a button,
+    // gives Cancel (never No); closing a notice gives None.
     virtual Answer CenteredMessage(std::string_view text, std::string_view caption, Buttons buttons) = 0;
     // The plain notice: OK button, the program's title as caption.
     virtual void ShowMessage(std::string_view text) = 0;

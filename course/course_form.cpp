@@ -46,8 +46,8 @@ void CourseForm::AfterTableLoaded() {
 void CourseForm::AfterClear() {
     detail.Clear();
     search.Forget();
-    // The course-name list is loaded at start-up only: it stays empty until the program starts again.
-    SGCursosNomes.SetRowCount(std::min(SGCursosNomes.RowCount(), 1));
+    // The course-name list stays: it is read at start-up only, and nothing
+    // but a new start would bring it back.
     names.LbFiltro.Set("");
 }
 
@@ -62,7 +62,11 @@ void CourseForm::AfterUndoRedo() {
 // ---------------------------------------------------------------- main grid
 
 void CourseForm::sgCursoTitleClick(int col) {
-    sort_.Click(sgCurso, col, &CompareNumbersThenText);
+    {
+        // The same records in another order: nothing to ask about on closing.
+        const OrderOnly sorting = ReorderingOnly();
+        sort_.Click(sgCurso, col, &CompareNumbersThenText);
+    }
     // Rows found or shown before name other courses now.
     search.Forget();
     detail.ShownCourseRow = sgCurso.Row();
@@ -77,8 +81,6 @@ void CourseForm::BtApVagasClick() {
         ui.CenteredMessage(StoppedMessage(update), kAviso, Buttons::Ok);
         return;
     }
-    // The figures are in the table only: closing or opening another file asks to save them.
-    if (update.changed) MigrationSaved = false;
     lookup.SelectRow(1);
     ui.CenteredMessage("Dados atualizados!", kAviso, Buttons::Ok);
 }

@@ -43,11 +43,11 @@ inline constexpr ModuleProfile kCourseProfile{
             .clearAll = "Deseja apagar todos os dados!",
             .unsavedBeforeClear = "Tem dados não salvos, deseja salvar?",
             .foundMemoUnsaved = "",
+            .foundMemoGuard = "Tem cursos extraídos não salvos, deseja salvar?",
         },
     .openAsksForFoundMemo = true,
     .readFailed = {"Erro de leitura. Confira o formato do arquivo!", "AVISO"},
     .openFailed = {"Erro: BtLerCursosClick", ""},
-    .refusesOtherModules = true,
     .openFailureSaysWhy = true,
     .withoutLayouts = WithoutLayouts::StopStartUp,
     .errorsFolder = ErrorsFolderUse::Created,
@@ -94,6 +94,7 @@ protected:
     void AfterTableLoaded() override;
     void AfterUndoRedo() override;
     void AfterClear() override;
+    bool SaveFoundMemo() override { return search.SaveMemo(); }
 
 private:
     TitleSort sort_;

@@ -97,7 +97,6 @@ void DetailView::sgCursoValidateEntry(int col, int row, const std::string& text)
     StringGrid& table = frame_.Table;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
-    frame_.MigrationSaved = false;
     // The detail shows the course as it now stands.
     if (row == ShownCourseRow) ShowCourseDetail(row);
 }

@@ -54,7 +54,6 @@ void SearchTab::AppendFoundRecord() {
 void SearchTab::CopiarAlunoClick() {
     if (FoundRow != 0 && FoundRow < frame_.Table.RowCount()) {
         AppendFoundRecord();
-        frame_.FoundMemoSaved = false;
         EditNome.Set("");
     }
     FoundRow = 0;
@@ -65,8 +64,6 @@ void SearchTab::ExtrairAlunoClick() {
     try {
         if (FoundRow != 0 && FoundRow < table.RowCount()) {
             AppendFoundRecord();
-            frame_.MigrationSaved = false;
-            frame_.FoundMemoSaved = false;
             EditNome.Set("");
             table.DeleteRow(FoundRow);
             // The course after the one taken out moved up into its row: the
@@ -87,15 +84,10 @@ void SearchTab::BrCorrigirMemoClick() { frame_.RepairFoundMemo(); }
 
 void SearchTab::BtClipboardErrosClick() { frame_.PasteFoundRecords(); }
 
-void SearchTab::BtSalvarErrosClick() {
+bool SearchTab::SaveMemo() {
     const auto path = frame_.ui.SaveFile(
         {std::string(frame_.profile.saveTitle), std::string(frame_.profile.saveMask), frame_.MigrationFolder, ""});
-    if (!path) return;
-    try {
-        WriteLinesAtomically(*path, MmErros.Lines());
-    } catch (const FileError& e) {
-        frame_.ui.ShowMessage(e.what());
-    }
+    return path && frame_.WriteFoundMemo(*path);
 }
 
 }  // namespace quiralto::course

@@ -34,8 +34,10 @@ public:
     void CopiarAlunoClick();
     void ExtrairAlunoClick();
     void BrCorrigirMemoClick();
-    void BtSalvarErrosClick();
+    void BtSalvarErrosClick() { SaveMemo(); }
     void BtClipboardErrosClick();
+    // The save dialog in MigrationFolder and the memo written: true when written (the memo is saved then).
+    bool SaveMemo();
     // The table was replaced, emptied or reordered: no row found stays meaningful.
     void Forget();
 

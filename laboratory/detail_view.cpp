@@ -83,7 +83,6 @@ void DetailView::sgLabValidateEntry(int col, int row, const std::string& text) {
     StringGrid& table = frame_.Table;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
-    frame_.MigrationSaved = false;
 }
 
 std::optional<unsigned> DetailView::sgLabDrawCell(int col, int row) const {

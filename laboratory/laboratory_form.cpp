@@ -26,9 +26,6 @@ LaboratoryForm::LaboratoryForm(UiPort& ui_, const PlatformFolders& platform_)
 void LaboratoryForm::AfterEmecList() { PrepareEmecCourseList(sgCursosEmec); }
 
 void LaboratoryForm::AfterStartUp() {
-    // The found-records flag stays unset, so the first "Limpar" asks; the
-    // table itself holds no change yet.
-    MigrationSaved = true;
     const std::string towns = WithTrailingDelimiter(CommonSuiteFolder) + std::string(kTownTableFileName);
     try {
         detail.Towns = ReadTownTable(towns);
@@ -46,7 +43,6 @@ void LaboratoryForm::AfterStartUp() {
 void LaboratoryForm::UpgradeTable(const OpenedFile&) { FillLaboratoryCodes(sgLab); }
 
 void LaboratoryForm::AfterTableLoaded() {
-    MigrationSaved = true;  // filling the empty codes is not a change of the officer's
     sgLab.SetColWidths(kTableWidths);
     UpdateCounts();
     detail.DetailReady = false;

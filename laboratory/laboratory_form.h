@@ -41,8 +41,7 @@ inline constexpr ModuleProfile kLaboratoryProfile{
     .writeRules = &LaboratoryRules,
     .rulesFile = kRulesLaboratory,
     .openMask = "Laboratório|*.txt",
-    // Opening another file and closing ask only over edited cells: MigrationSaved
-    // is set at start-up and after an open (AfterStartUp, AfterTableLoaded).
+    // Opening another file and closing ask only over changes to the table.
     .questions =
         {
             .unsavedBeforeOpen = kUnsavedQuestion,
@@ -55,7 +54,6 @@ inline constexpr ModuleProfile kLaboratoryProfile{
     .openFailed = {"Erro: Certifique se o arquivo não está aberto em outro aplicativo.", ""},
     .withoutLayouts = WithoutLayouts::GoOn,
     .errorsFolder = ErrorsFolderUse::None,
-    .savedAtStartUp = false,
     .startTab = TabCursos,
     .openSetsMigrationFolder = false,
 };
@@ -85,7 +83,7 @@ public:
 protected:
     // Unlike the other modules nothing is asked after a mere open; only cells
     // edited and not saved bring the question.
-    bool UnsavedBeforeClose() const override { return TableLoaded() && !MigrationSaved; }
+    bool UnsavedBeforeClose() const override { return TableLoaded() && !MigrationSaved(); }
     void AfterEmecList() override;
     void AfterStartUp() override;
     void UpgradeTable(const OpenedFile& file) override;

@@ -47,6 +47,7 @@ std::optional<Indicator> ParseIndicatorLine(std::string_view label, std::string_
 EmecEditorForm::EmecEditorForm(UiPort& ui, SharedSettings& shared, const CampusTable& campi)
     : SGMec(kEmecColumns, 1, 0, 1), ui_(ui), shared_(shared), campi_(campi) {
     SGMec.SetColWidths({70, 110, 90, 240, 220, 100, 100, 50, 50, 50, 50});
+    saved_.SetTableSaved(true);
 }
 
 void EmecEditorForm::ShowCount() { StatusBar1.Set("Cursos: " + std::to_string(SGMec.RowCount() - SGMec.FixedRows())); }
@@ -60,7 +61,7 @@ bool EmecEditorForm::LoadList(const std::string& path) {
     }
     // Another list: nothing of the last one to undo.
     History.Reset();
-    saved_ = true;
+    saved_.SetTableSaved(true);
     sortCol_ = -1;
     ShowCount();
     return true;
@@ -73,7 +74,7 @@ void EmecEditorForm::FormShow() {
 }
 
 bool EmecEditorForm::FormCloseQuery() {
-    if (saved_) return true;
+    if (Saved()) return true;
     switch (ui_.CenteredMessage("Deseja salvar os dados atuais antes de sair?", "AVISO", Buttons::YesNoCancel)) {
         case Answer::Yes: return SaveList();
         case Answer::No: return true;
@@ -82,6 +83,16 @@ bool EmecEditorForm::FormCloseQuery() {
 }
 
 void EmecEditorForm::Button1Click() {
+    // Another list takes this one's place: its changes are saved or given up first.
+    if (!Saved()) {
+        switch (ui_.CenteredMessage(kUnsavedQuestion, "AVISO", Buttons::YesNoCancel)) {
+            case Answer::Yes:
+                if (!SaveList()) return;
+                break;
+            case Answer::No: break;
+            default: return;
+        }
+    }
     const auto path = ui_.OpenFile({"", std::string(kEmecFilter), shared_.EmecFolder, ""});
     if (!path || !LoadList(*path)) return;
     shared_.EmecFolder = FolderOf(*path);
@@ -101,7 +112,6 @@ bool EmecEditorForm::SaveList() {
     }
     shared_.EmecFolder = FolderOf(*path);
     shared_.EmecFileName = FileNameOf(*path);
-    saved_ = true;
     History.MarkSaved();
     return true;
 }
@@ -133,7 +143,6 @@ void EmecEditorForm::Button3Click() {
         return;
     }
     Button4Enabled.Set(true);
-    saved_ = false;
     sortCol_ = -1;
     ShowCount();
 }
@@ -158,7 +167,6 @@ void EmecEditorForm::Button4Click() {
         SGMec.SetCell(4, r, CampusName(campi_, SGMec.Cell(4, r)));
     }
     DeleteDataRowsWhere(SGMec, [&](int r) { return RowIsEmpty(SGMec, r); });
-    saved_ = false;
     ShowCount();
 }
 
@@ -167,7 +175,6 @@ void EmecEditorForm::Button6Click() {
     if (row < SGMec.FixedRows() || row >= SGMec.RowCount()) return;
     if (ui_.CenteredMessage("Apagar a linha selecionada?", "Aviso", Buttons::YesNo) != Answer::Yes) return;
     SGMec.DeleteRow(row);
-    saved_ = false;
     ShowCount();
 }
 
@@ -179,7 +186,6 @@ void EmecEditorForm::SGMecCtrlV() {
 void EmecEditorForm::SGMecCellEdited(int col, int row, std::string_view text) {
     if (SGMec.Cell(col, row) == text) return;
     SGMec.SetCell(col, row, text);
-    saved_ = false;
 }
 
 void EmecEditorForm::Undo() {
@@ -202,7 +208,6 @@ void EmecEditorForm::SGMecTitleClick(int col) {
         const int order = CompareIgnoreCase(SGMec.Cell(col, a), SGMec.Cell(col, b));
         return descending ? order > 0 : order < 0;
     });
-    saved_ = false;
 }
 
 }  // namespace quiralto::launcher

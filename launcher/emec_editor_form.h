@@ -25,6 +25,7 @@ namespace quiralto::launcher {
 
 inline constexpr int kEmecColumns = 11;
 inline constexpr std::string_view kEmecFilter = "Cursos do eMEC|*.csv";
+inline constexpr std::string_view kUnsavedQuestion = "Tem dados não salvos, deseja salvar?";
 inline constexpr std::string_view kNotEmecMessage =
     "O conteúdo não parece ser do eMEC!\rCopie desde do cabeçalho iniciando por \"Código\".";
 
@@ -50,6 +51,12 @@ public:
     TextProperty StatusBar1;
     // "Depurar" cleans what "Colar" pasted; it waits for a paste.
     FlagProperty Button4Enabled;
+
+private:
+    // Any change to the list makes it unsaved; reading or writing it, saved.
+    SavedState saved_{SGMec};
+
+public:
     // Undo and redo of the changes to the list; the window makes every handler run a step.
     EditHistory History{SGMec, saved_};
 
@@ -71,7 +78,7 @@ public:
     void Undo();
     void Redo();
 
-    bool Saved() const { return saved_; }
+    bool Saved() const { return saved_.TableSaved(); }
 
 private:
     bool LoadList(const std::string& path);
@@ -82,7 +89,6 @@ private:
     UiPort& ui_;
     SharedSettings& shared_;
     const CampusTable& campi_;
-    bool saved_ = true;
     int sortCol_ = -1;
     bool sortDescending_ = false;
 };

@@ -76,6 +76,8 @@ void SortByMenuItem(StringGrid& grid, const SortMenuItem& item) {
 void BlockSort::SortBy(const SortMenuItem& item) {
     StringGrid& grid = frame_.Table;
     {
+        // The same records in another order: nothing to ask about on closing.
+        const OrderOnly sorting = frame_.ReorderingOnly();
         BusyCursor busy(frame_.ui);
         SortByMenuItem(grid, item);
     }

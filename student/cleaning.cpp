@@ -51,10 +51,7 @@ void MarkRows(std::vector<char>& drop, int first, int end) {
 
 }  // namespace
 
-void Cleaning::TableChanged() {
-    frame_.MigrationSaved = false;
-    frame_.RefreshSummary();
-}
+void Cleaning::TableChanged() { frame_.RefreshSummary(); }
 
 // ---------------------------------------------------------------- "Corrigir Licenc."
 

@@ -167,7 +167,6 @@ void DetailView::sgAlunoAtualEdited(int col, int row, const std::string& text) {
     StringGrid& table = frame_.Table;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
-    frame_.MigrationSaved = false;
     frame_.RefreshSummary();
 }
 
@@ -179,7 +178,6 @@ void DetailView::sgAlunoAtualEditingDone(int col, int row) {
     const std::string text = RemoveAll(table.Cell(col, row), '.');
     if (text != table.Cell(col, row)) {
         table.SetCell(col, row, text);
-        frame_.MigrationSaved = false;
     }
     frame_.RefreshSummary();
     frame_.UpdateCounts();

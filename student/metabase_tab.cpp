@@ -204,7 +204,6 @@ void MetabaseTab::UpdateSituations() {
 
     if (!memo.Contains(frame_.HeaderLine())) {
         memo.Append(frame_.HeaderLine());
-        frame_.FoundMemoSaved = false;
     }
     std::string updatedList;
     std::string entryYearList;
@@ -257,7 +256,6 @@ void MetabaseTab::UpdateSituations() {
         }
         if (rows > 1) progress.Refresh(rows - 1);
     }
-    if (updated > 0) frame_.MigrationSaved = false;
     frame_.ui.SetClipboardText("Alunos atualizados: \r" + updatedList);
     std::string message = "Concluído!\rCasos atualizados: " + ToString(updated);
     if (notFound > 0) message += "\rCasos do Metabase não encontrados arquivo de migração: " + ToString(notFound);
@@ -297,7 +295,6 @@ void MetabaseTab::UpdateRaces() {
         }
     }
     if (updated > 0) {
-        frame_.MigrationSaved = false;
         frame_.RefreshSummary();
     }
     frame_.ui.CenteredMessage("Concluído!\rCasos atualizados: " + ToString(updated), kAviso, Buttons::Ok);
@@ -312,7 +309,6 @@ void MetabaseTab::BtDesatualizarClick() {
             BusyCursor busy(frame_.ui);
             ClearForNextCensus(frame_.Table);
         }
-        frame_.MigrationSaved = false;
         frame_.RefreshSummary();
         frame_.UpdateCounts();
     });

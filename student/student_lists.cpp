@@ -27,7 +27,6 @@ Answer StudentLists::AskCopyCurrentFile() {
 void StudentLists::AppendToFoundRecords(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     frame_.FoundMemo.AppendLines(lines);
-    frame_.FoundMemoSaved = false;
 }
 
 void StudentLists::BtJuntarCPFClick() {

@@ -191,7 +191,6 @@ void UpdateTab::BtAtualizarClick() {
                 if (graduating) MarkGraduated(record);
                 record.Commit();
                 ++count;
-                frame_.MigrationSaved = false;
             }
             if (workloadField && IntOr(table.Cell(57, r)) >= IntOr(table.Cell(56, r)))
                 workload.append(table.Cell(2, r)).append("\r");
@@ -308,14 +307,12 @@ void UpdateTab::GroupUpdate(int field, RecordKind kind, bool keysAreCpf) {
             }
             list.SetCell(ColOutcome, r, kUpdated);
             LB3.Set("Casos Atualizados: " + std::to_string(++updated));
-            frame_.FoundMemoSaved = false;
             RowEdit record(table, target);
             record.Set(field, value);
             if (kind == RecordKind::Course) ApplyCourseSideRules(record, field, value);
             record.Commit();
             lookup_.CurrentStudentRow = student;
             lookup_.CopyStudentBlock(frame_.FoundMemo);
-            frame_.MigrationSaved = false;
         }
     }
     if (updated > 0) frame_.UpdateCounts();
@@ -420,7 +417,6 @@ void UpdateTab::BtABIClick(const AreaEntry& entry) {
         moved.append(table.Cell(2, r)).append("\r\n");
     }
     if (moved.empty()) return;
-    frame_.MigrationSaved = false;
     frame_.ui.ShowMessage(moved);
     frame_.ui.SetClipboardText(moved);
     // The students changed course: the counts follow.
@@ -443,7 +439,6 @@ void UpdateTab::Button17Click() {
         changed = record.Commit() || changed;
     }
     if (!changed) return;
-    frame_.MigrationSaved = false;
     frame_.RefreshSummary();
 }
 

@@ -13,8 +13,6 @@ namespace quiralto::teacher {
 
 namespace {
 
-constexpr std::string_view kFoundMemoUnsaved = "Tem dados de erros não salvos, deseja salvar?";
-
 // Per line of a list, the rows whose field holds its key, in table order;
 // one multi-key scan of the table for the whole list.
 class ListIndex {
@@ -53,12 +51,11 @@ private:
 
 BatchSearchTab::BatchSearchTab(ModuleFrame& frame, TeacherLookup& lookup) : frame_(frame), lookup_(lookup) {}
 
-void BatchSearchTab::StartFoundMemo() {
+bool BatchSearchTab::StartFoundMemo() {
     // Extracted teachers may live only in the memo until it is saved.
-    if (!frame_.FoundMemoSaved && frame_.FoundMemo.LineCount() > 1 &&
-        frame_.ui.CenteredMessage(kFoundMemoUnsaved, kAviso, Buttons::YesNo) == Answer::Yes)
-        frame_.SaveFoundRecords();
+    if (!frame_.SettleFoundRecords()) return false;
     frame_.FoundMemo.Clear();
+    return true;
 }
 
 void BatchSearchTab::Conclude(int found) {
@@ -91,7 +88,7 @@ void BatchSearchTab::BtPesquisarNome2Click() {
 
 int BatchSearchTab::SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,
                                const std::function<void(int)>& take) {
-    StartFoundMemo();
+    if (!StartFoundMemo()) return 0;
     const StringGrid& table = frame_.Table;
     if (table.RowCount() < 2) return 0;
     std::vector<std::string> lines = MmCPF2.Lines();

@@ -31,8 +31,9 @@ public:
     void BtPesquisarNome2Click();
 
 private:
-    // The memo is emptied for the new run; unsaved records in it are offered for saving first.
-    void StartFoundMemo();
+    // The memo is emptied for the new run; unsaved records in it are offered
+    // for saving first. False when it must stay as it is: the run does not start.
+    bool StartFoundMemo();
     // Each line of the list looked up from the top in `field` (its key made by `keyOf`); `take`
     // copies or removes the block of each find. Returns how many were found.
     int SearchList(int field, const std::function<std::string(std::string_view)>& keyOf,

@@ -17,10 +17,6 @@ DataTab::DataTab(ModuleFrame& frame, StaffTables& staff) : frame_(frame), staff_
     MmDados.SetLines({"MmDados"});
 }
 
-void DataTab::Changed(int records) {
-    if (records > 0) frame_.MigrationSaved = false;
-}
-
 void DataTab::BtCorRacaClick() {
     const std::vector<std::string> lines = UndeclaredRaceLines(frame_.Table);
     MmDados.SetLines(lines);
@@ -38,7 +34,6 @@ void DataTab::BtAtualizaCorRacaClick() {
         BusyCursor busy(frame_.ui);
         fill = FillRaceFromStaff(frame_.Table, staff_.SG2);
     }
-    Changed(static_cast<int>(fill.changed.size()));
     MmDados.SetLines(fill.changed);
     std::string message = "Total de não declarados :" + std::to_string(fill.undeclared);
     if (!fill.raceColumn)
@@ -47,9 +42,9 @@ void DataTab::BtAtualizaCorRacaClick() {
     frame_.ui.ShowMessage(message);
 }
 
-void DataTab::Button3Click() { Changed(MarkInExercise(frame_.Table)); }
+void DataTab::Button3Click() { MarkInExercise(frame_.Table); }
 
-void DataTab::Button4Click() { Changed(FillMonocularField(frame_.Table)); }
+void DataTab::Button4Click() { FillMonocularField(frame_.Table); }
 
 void DataTab::Button6Click() {
     for (const ListedTeacher& teacher : TeachingWithoutLink(frame_.Table)) MmDados.Append(teacher.cpf);

@@ -28,9 +28,6 @@ public:
     void Button8Click();             // "Mestres/Doutores"
 
 private:
-    // A correction changed records: closing must not lose them.
-    void Changed(int records);
-
     ModuleFrame& frame_;
     StaffTables& staff_;
 };

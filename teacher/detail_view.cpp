@@ -104,7 +104,6 @@ void DetailView::sgDocenteAtualValidateEntry(int col, int row, const std::string
     StringGrid& table = frame_.Table;
     if (table.Cell(col, row) == text) return;
     table.SetCell(col, row, text);
-    frame_.MigrationSaved = false;
 }
 
 void DetailView::Clear() {

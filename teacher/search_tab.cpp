@@ -76,7 +76,7 @@ void SearchTab::EditNomeEditingDone() {
 
 void SearchTab::BtSalvarErrosClick() {
     // Nothing new since the last save: nothing to write.
-    if (frame_.FoundMemoSaved) return;
+    if (frame_.FoundMemoSaved()) return;
     frame_.SaveFoundRecords();
 }
 

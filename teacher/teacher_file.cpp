@@ -64,6 +64,8 @@ void CheckTeacherFile(const std::string& path) {
 StringGrid OpenTeacherTable(const std::string& path) {
     CheckTeacherFile(path);
     MigrationRead read = ReadMigrationFile(path);
+    if (const std::string foreign = ForeignFileMessage(path, read.rows, kHeaderType); !foreign.empty())
+        throw FileError(foreign);
     StringGrid table;
     LoadMigrationTable(table, std::move(read));
     if (NeedsLegacyUpgrade(table)) UpgradeLegacyTeacherTable(table, /*trimField31=*/false);

@@ -60,7 +60,6 @@ inline constexpr ModuleProfile kTeacherProfile{
     .withoutLayouts = WithoutLayouts::StopStartUp,
     .errorsFolder = ErrorsFolderUse::Stored,
     .foundRecordsFile = FoundRecordsFile::Named,
-    .savedAtStartUp = true,
     .startTab = TabDetalhes,
     .savedNameIsFullPath = false,
 };

@@ -18,8 +18,6 @@ void UpdateTab::UpdateFlags(Activity activity) {
     if (out.searched) lookup_.cursor = {out.searchPos, out.searchHits};
     // The look-ups select each teacher they find: the last one stays on show.
     if (out.lastFound > 0) lookup_.ShowFind(out.lastFound);
-    // The flags were changed in the table: closing must not lose them.
-    if (out.updated > 0) frame_.MigrationSaved = false;
 }
 
 void UpdateTab::BtCursoClick() {
@@ -32,7 +30,6 @@ void UpdateTab::BtCursoClick() {
     }
     MmCPF.SetLines(std::move(out.list));
     if (out.marked > 0) {
-        frame_.MigrationSaved = false;
         ShowChangedTable();
     }
     frame_.ui.SetClipboardText(out.notFound);
@@ -50,7 +47,6 @@ void UpdateTab::Button1Click() {
                                  table.CellText(FieldName, lookup_.CurrentTeacherRow) + "?";
     if (frame_.ui.CenteredMessage(question, kAviso, Buttons::YesNo) != Answer::Yes) return;
     table.DeleteRow(row);
-    frame_.MigrationSaved = false;
     ShowChangedTable();
 }
 

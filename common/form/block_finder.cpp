@@ -180,7 +180,6 @@ void BlockFinder::CopyBlock(int row, MemoModel& memo) {
     // Each line as the writer builds it, so no field of any record is cut off.
     for (int r : BlockRows(first)) lines.push_back(frame_.RecordLine(r));
     memo.AppendLines(lines);
-    if (&memo == &frame_.FoundMemo) frame_.FoundMemoSaved = false;
 }
 
 int BlockFinder::ExtractBlock(int row) {
@@ -192,8 +191,6 @@ int BlockFinder::ExtractBlock(int row) {
     CopyBlock(first, frame_.FoundMemo);
     for (int r : block) pending_.Mark(r, g.RowCount());
     extractedInRun_ = true;
-    frame_.MigrationSaved = false;
-    frame_.FoundMemoSaved = false;
     const int next = NextRow(block.back());
     // Outside a caller's run the block goes when this one ends: give the row its number after that.
     return runDepth_ > 1 ? next : NumberOf(next);

@@ -22,8 +22,8 @@ bool SameLines(const MemoModel::Snapshot& a, const MemoModel::Snapshot& b) { ret
 
 }  // namespace
 
-EditHistory::EditHistory(StringGrid& grid, bool& gridSaved, MemoModel* memo, bool* memoSaved)
-    : grid_(grid), gridSaved_(gridSaved), memo_(memo), memoSaved_(memoSaved) {
+EditHistory::EditHistory(StringGrid& grid, SavedState& saved, MemoModel* memo)
+    : grid_(grid), saved_(saved), memo_(memo) {
     Publish();
 }
 
@@ -32,7 +32,7 @@ void EditHistory::Begin(std::string_view operation) {
     FollowGrid();
     recording_ = true;
     operation_ = OperationName(operation);
-    savedAtBegin_ = gridSaved_;
+    savedAtBegin_ = saved_.TableSaved();
     if (memo_) memoAtBegin_ = memo_->Take();
     grid_.BeginStep();
 }
@@ -49,7 +49,7 @@ void EditHistory::End() {
         step.operation = std::move(operation_);
         step.state = gridChanged ? ++nextState_ : State();
         // A sort the program does not count as a change stays none when undone or redone.
-        step.keepsSaved = !gridChanged || (savedAtBegin_ && gridSaved_);
+        step.keepsSaved = !gridChanged || (savedAtBegin_ && saved_.TableSaved());
         if (memoChanged) {
             step.memoBefore = std::move(memoAtBegin_);
             step.memoAfter = memoAfter;
@@ -59,9 +59,6 @@ void EditHistory::End() {
         Trim();
     }
     memoAtBegin_.reset();
-    // A memo the program holds for saved (just written, or filled by an
-    // operation that leaves it so) is the one an undo must come back to.
-    if (memoSaved_ && *memoSaved_) savedMemo_ = memoAfter;
     Publish();
 }
 
@@ -72,11 +69,13 @@ void EditHistory::Reset() {
     recording_ = false;
     memoAtBegin_.reset();
     baseState_ = savedState_ = ++nextState_;
-    savedMemo_ = memo_ ? memo_->Take() : nullptr;
     Publish();
 }
 
-void EditHistory::MarkSaved() { savedState_ = State(); }
+void EditHistory::MarkSaved() {
+    savedState_ = State();
+    saved_.SetTableSaved(true);
+}
 
 bool EditHistory::Undo() {
     FollowGrid();
@@ -103,8 +102,8 @@ void EditHistory::Moved(const Step& step, bool undone) {
         // Lines the officer typed after the step stay: the memo is not the step's any more.
         if (SameLines(memo_->Take(), from)) memo_->Restore(to);
     }
-    gridSaved_ = AtSavedState();
-    if (memoSaved_ && memo_ && step.memoBefore) *memoSaved_ = SameLines(memo_->Take(), savedMemo_);
+    // The memo's saved state follows its lines by itself.
+    saved_.SetTableSaved(AtSavedState());
     Publish();
 }
 

@@ -4,8 +4,9 @@
 // clearing or closing a file starts the history afresh.
 //
 // The grid keeps the rows each step replaced (StringGrid's own history);
-// this side names the steps, keeps the memo as it was around each, follows
-// the saved flags and holds the history within its memory.
+// this side names the steps, keeps the memo as it was around each, tells the
+// program's saved state when an undo or redo comes back to the state last
+// written, and holds the history within its memory.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/form/saved_state.h"
 #include "common/memo_model.h"
 #include "common/observable.h"
 #include "common/string_grid.h"
@@ -31,9 +33,9 @@ public:
     static constexpr std::string_view kDroppedNote =
         "Histórico cheio: as operações mais antigas já não podem ser desfeitas.";
 
-    // `gridSaved` (and `memoSaved`) are the program's flags: no unsaved
-    // change in the grid (in the memo). The memo may be null.
-    EditHistory(StringGrid& grid, bool& gridSaved, MemoModel* memo = nullptr, bool* memoSaved = nullptr);
+    // `saved` is the program's saved state of the grid (and of the memo,
+    // which it compares by its lines). The memo may be null.
+    EditHistory(StringGrid& grid, SavedState& saved, MemoModel* memo = nullptr);
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
@@ -52,7 +54,8 @@ public:
     // A file opened, cleared or closed: nothing to undo or redo (a step
     // being recorded is dropped; the changes after this are not recorded).
     void Reset();
-    // The grid was written to a file: its state now is the saved one.
+    // The grid was written to a file: its state now is the saved one (the
+    // program's saved state says so too).
     void MarkSaved();
     // False when there was nothing to undo (or to redo).
     bool Undo();
@@ -73,7 +76,7 @@ private:
     };
 
     std::uint64_t State() const { return undo_.empty() ? baseState_ : undo_.back().state; }
-    // After the grid moved a step back (or again): the memo and the saved flags follow.
+    // After the grid moved a step back (or again): the memo and the saved state follow.
     void Moved(const Step& step, bool undone);
     void Trim();
     // True when the grid is back at the state last written, or differs from
@@ -85,9 +88,8 @@ private:
     void FollowGrid();
 
     StringGrid& grid_;
-    bool& gridSaved_;
+    SavedState& saved_;
     MemoModel* memo_;
-    bool* memoSaved_;
     std::deque<Step> undo_;
     std::vector<Step> redo_;
     bool recording_ = false;
@@ -97,7 +99,6 @@ private:
     std::uint64_t nextState_ = 0;
     std::uint64_t baseState_ = 0;   // the state before the oldest step kept
     std::uint64_t savedState_ = 0;  // the state last written to a file
-    MemoModel::Snapshot savedMemo_;
 };
 
 }  // namespace quiralto

@@ -25,13 +25,11 @@ struct ReadFailure : FileError {
     using FileError::FileError;
 };
 
-// A file of another module would be cut to this module's fields on save.
-void RefuseOtherModules(const std::string& path, std::string_view headerType) {
-    const std::string_view foreign = ForeignRecordTypeOfFile(path, headerType);
-    if (!foreign.empty())
-        throw FileError("O arquivo " + path + " tem registros do tipo " + std::string(foreign) +
-                        ", que não são deste módulo.");
-}
+// A file of another module: saving it here would cut every record to this
+// module's fields. Refused whatever the module says of other failures.
+struct ForeignFile : ReadFailure {
+    using ReadFailure::ReadFailure;
+};
 
 }  // namespace
 
@@ -99,10 +97,7 @@ void ModuleFrame::FormShow() {
         if (profile.withoutLayouts == WithoutLayouts::StopStartUp) return;
     }
     LoadEmecList();
-    if (profile.savedAtStartUp) {
-        MigrationSaved = true;
-        FoundMemoSaved = true;
-    }
+    saved_.MarkAllSaved();
     AfterStartUp();
     PageIndex.Set(profile.startTab);
 }
@@ -164,29 +159,39 @@ bool ModuleFrame::FormClose() {
     if (profile.questions.unsavedBeforeClose.empty()) return true;
     // Without the layouts nothing was loaded, and saving would cut every record to its type.
     if (!LayoutsLoaded() || !UnsavedBeforeClose()) return true;
-    switch (ui.CenteredMessage(profile.questions.unsavedBeforeClose, kAviso, Buttons::YesNoCancel)) {
+    switch (AskGuard(profile.questions.unsavedBeforeClose)) {
         case Answer::No: return true;
-        case Answer::Yes: Save(); return false;
+        case Answer::Yes:
+            // The window stays open; the records of the memo are asked about too.
+            if (SaveTable()) SettleFoundRecords();
+            return false;
         default: return false;
     }
+}
+
+Answer ModuleFrame::AskGuard(std::string_view question) {
+    const Answer answer = ui.CenteredMessage(question, kAviso, Buttons::YesNoCancel);
+    return answer == Answer::Yes || answer == Answer::No ? answer : Answer::Cancel;
 }
 
 // ---------------------------------------------------------------- open
 
 bool ModuleFrame::SettleUnsavedBeforeOpen() {
     const std::string_view question = profile.questions.unsavedBeforeOpen;
-    const bool unsaved = !MigrationSaved || (profile.openAsksForFoundMemo && !FoundMemoSaved);
-    if (question.empty() || !unsaved) return true;
-    switch (ui.CenteredMessage(question, kAviso, Buttons::YesNo)) {
-        case Answer::Yes:
-            // A cancelled or failed save leaves the table as the only copy of the changes.
-            return Save();
-        case Answer::No:
-            MigrationSaved = true;
-            FoundMemoSaved = true;
-            return true;
-        default: return false;
+    if (question.empty()) return true;
+    if (!MigrationSaved() || (profile.openAsksForFoundMemo && !FoundMemoSaved())) {
+        switch (AskGuard(question)) {
+            case Answer::Yes:
+                // A cancelled or failed save leaves the table as the only copy of the changes.
+                if (!SaveTable()) return false;
+                break;
+            // The officer gives the changes up, when (and only if) another file takes their place.
+            case Answer::No: return true;
+            default: return false;
+        }
     }
+    // Records taken out of the table may live in the memo only.
+    return SettleFoundRecords();
 }
 
 void ModuleFrame::Open() {
@@ -206,6 +211,10 @@ void ModuleFrame::OpenChosen(const std::function<std::optional<std::string>()>& 
     try {
         if (OpenOtherKind(*path)) return;
         OpenMigrationFile(*path);
+    } catch (const ForeignFile& e) {
+        // Nothing was touched: no clearing after it, and the reason always said.
+        const ModuleNotice& notice = profile.readFailed.text.empty() ? profile.openFailed : profile.readFailed;
+        Notify({std::string(notice.text) + "\r" + e.what(), notice.caption});
     } catch (const ReadFailure& e) {
         OpenFailed(profile.readFailed.text.empty() ? profile.openFailed : profile.readFailed, e.what());
     } catch (const FileError& e) {
@@ -229,13 +238,14 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
     MigrationRead read = [&] {
         BusyCursor busy(ui);
         try {
-            if (profile.refusesOtherModules) RefuseOtherModules(path, profile.headerType);
             return ReadMigrationFile(path);
         } catch (const FileError& e) {
             throw ReadFailure(e.what());
         }
     }();
     if (read.rows.RowCount() == 0) throw ReadFailure("O arquivo " + path + " está vazio.");
+    if (const std::string foreign = ForeignFileMessage(path, read.rows, profile.headerType); !foreign.empty())
+        throw ForeignFile(foreign);
     if (!read.notice.empty()) ui.ShowMessage(read.notice);
     const OpenedFile opened{path, read.widestRecord};
     BeforeTableLoad(opened);
@@ -257,6 +267,9 @@ void ModuleFrame::OpenMigrationFile(const std::string& path) {
     if (profile.openSetsMigrationFolder) MigrationFolder = FolderOf(path);
     LoadFoundRecords();
     AfterTableLoaded();
+    // What the module did to the table while opening it (an older layout
+    // adjusted, empty codes filled) is part of the file as opened.
+    saved_.MarkAllSaved();
 }
 
 void ModuleFrame::LoadFoundRecords() {
@@ -283,6 +296,14 @@ void ModuleFrame::LoadFoundRecords() {
 // ---------------------------------------------------------------- save and clear
 
 bool ModuleFrame::Save() {
+    if (!SaveTable()) return false;
+    const std::string_view question = profile.questions.foundMemoUnsaved;
+    if (!FoundMemoSaved() && !question.empty() && ui.CenteredMessage(question, kAviso, Buttons::YesNo) == Answer::Yes)
+        SaveFoundMemo();
+    return true;
+}
+
+bool ModuleFrame::SaveTable() {
     const auto path =
         ui.SaveFile({std::string(profile.saveTitle), std::string(profile.saveMask), MigrationFolder, CurrentFileName});
     if (!path) return false;
@@ -295,28 +316,24 @@ bool ModuleFrame::Save() {
     }
     CurrentFileName = profile.savedNameIsFullPath ? *path : FileNameOf(*path);
     LbArquivo.Set(FileNameOf(*path));
-    MigrationSaved = true;
     History.MarkSaved();
     MigrationFolder = FolderOf(*path);
     AfterSave();
-    const std::string_view question = profile.questions.foundMemoUnsaved;
-    if (!FoundMemoSaved && !question.empty() && ui.CenteredMessage(question, kAviso, Buttons::YesNo) == Answer::Yes)
-        SaveFoundRecords();
     return true;
 }
 
 void ModuleFrame::Clear() {
     const ModuleQuestions& questions = profile.questions;
-    if (!questions.clearAll.empty() && ui.CenteredMessage(questions.clearAll, kAviso, Buttons::YesNo) != Answer::Yes)
+    const bool saved = MigrationSaved() && FoundMemoSaved();
+    // An empty table with nothing unsaved: nothing to ask about.
+    const bool empty = saved && Table.RowCount() <= 1;
+    if (!empty && !questions.clearAll.empty() &&
+        ui.CenteredMessage(questions.clearAll, kAviso, Buttons::YesNo) != Answer::Yes)
         return;
-    const Answer answer = MigrationSaved && FoundMemoSaved
-                              ? Answer::No
-                              : ui.CenteredMessage(questions.unsavedBeforeClear, kAviso, Buttons::YesNo);
+    const Answer answer = saved ? Answer::No : AskGuard(questions.unsavedBeforeClear);
     if (answer == Answer::Yes) {
         Save();
     } else if (answer == Answer::No) {
-        MigrationSaved = true;
-        FoundMemoSaved = true;
         CurrentFileName.clear();
         LbArquivo.Set("");
         History.Reset();
@@ -327,6 +344,7 @@ void ModuleFrame::Clear() {
         ClearLayoutValues(sgParte1);
         if (!profile.linkLayout.empty()) ClearLayoutValues(SgParte2);
         AfterClear();
+        saved_.MarkAllSaved();
     }
     RefreshSummary();
 }
@@ -339,23 +357,28 @@ bool ModuleFrame::SaveFoundRecords() {
         {std::string(profile.saveTitle), std::string(profile.saveMask), ErrorsFolder, FoundRecordsFileName});
     if (!path) return false;
     ErrorsFolder = FolderOf(*path);
-    try {
-        WriteLinesAtomically(*path, FoundMemo.Lines());
-    } catch (const FileError& e) {
-        ui.ShowMessage(e.what());
-        return false;
-    }
-    FoundMemoSaved = true;
+    if (!WriteFoundMemo(*path)) return false;
     FoundRecordsFileName = *path;
     FoundLabel.Set(*path);
     return true;
 }
 
+bool ModuleFrame::WriteFoundMemo(const std::string& path) {
+    try {
+        WriteLinesAtomically(path, FoundMemo.Lines());
+    } catch (const FileError& e) {
+        ui.ShowMessage(e.what());
+        return false;
+    }
+    saved_.MarkMemoSaved();
+    return true;
+}
+
 bool ModuleFrame::SettleFoundRecords() {
-    const std::string_view question = profile.questions.foundMemoUnsaved;
-    if (FoundMemoSaved || FoundMemo.Empty() || question.empty()) return true;
-    switch (ui.CenteredMessage(question, kAviso, Buttons::YesNo)) {
-        case Answer::Yes: return SaveFoundRecords();
+    const std::string_view question = profile.questions.foundMemoGuard;
+    if (FoundMemoSaved() || question.empty()) return true;
+    switch (AskGuard(question)) {
+        case Answer::Yes: return SaveFoundMemo();
         case Answer::No: return true;
         default: return false;
     }

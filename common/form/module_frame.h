@@ -39,6 +39,7 @@
 #include "common/form/edit_history.h"
 #include "common/form/memo_tools.h"
 #include "common/form/record_blocks.h"
+#include "common/form/saved_state.h"
 #include "common/ini_file.h"
 #include "common/layout_table.h"
 #include "common/memo_model.h"
@@ -50,6 +51,10 @@
 
 namespace quiralto {
 
+namespace testing {
+struct SavedFlags;
+}
+
 // ---------------------------------------------------------------- the profile
 
 // A notice of the module: with a caption it is a CenteredMessage with an OK
@@ -60,13 +65,18 @@ struct ModuleNotice {
 };
 
 // The module's own questions (caption "AVISO"). An empty text is a question
-// the module does not ask.
+// the module does not ask. A question that guards unsaved work has a
+// "Cancelar", and Esc or closing the box answers it: nothing changes.
 struct ModuleQuestions {
-    std::string_view unsavedBeforeOpen;   // Yes/No; empty: opening asks nothing
+    std::string_view unsavedBeforeOpen;   // Yes/No/Cancel; empty: opening asks nothing
     std::string_view unsavedBeforeClose;  // Yes/No/Cancel; empty: the window closes without a question
-    std::string_view clearAll;            // Yes/No, asked first when clearing
-    std::string_view unsavedBeforeClear;  // Yes/No
+    std::string_view clearAll;            // Yes/No, asked first when clearing (only a Yes clears)
+    std::string_view unsavedBeforeClear;  // Yes/No/Cancel
     std::string_view foundMemoUnsaved;    // Yes/No after a save while the found-records memo is unsaved
+    // Yes/No/Cancel before the found-records memo, holding records not
+    // written anywhere, is emptied or replaced (an open, a new batch search)
+    // or the window closes.
+    std::string_view foundMemoGuard = "Tem dados de erros não salvos, deseja salvar?";
 };
 
 // What start-up does when a layout file cannot be read (after the layout-missing notice).
@@ -121,14 +131,12 @@ struct ModuleProfile {
     std::string_view saveMask = "Arquivo|*.txt";
 
     ModuleQuestions questions;
-    // Opening asks when the table is unsaved; with this set, also when only the found-records memo is.
+    // Opening asks unsavedBeforeOpen when the table is unsaved; with this
+    // set, also when only the found-records memo is (else foundMemoGuard).
     bool openAsksForFoundMemo = false;
     // Open failures: a file the loader cannot read, and any other error.
     ModuleNotice readFailed;
     ModuleNotice openFailed;
-    // A file holding records of another module (a "41" in a course file) is
-    // refused as one the loader cannot read, before it is read whole.
-    bool refusesOtherModules = false;
     // After an open failure, the clear handler runs (with its questions).
     bool clearAfterFailedOpen = false;
     // A failure to read a file adds what was wrong ("\r" and the reason, naming
@@ -138,8 +146,6 @@ struct ModuleProfile {
     WithoutLayouts withoutLayouts = WithoutLayouts::StopStartUp;
     ErrorsFolderUse errorsFolder = ErrorsFolderUse::Stored;
     FoundRecordsFile foundRecordsFile = FoundRecordsFile::None;
-    // Start-up marks the table and the memo saved (the laboratory leaves both flags unset).
-    bool savedAtStartUp = true;
     int startTab = 0;
     // After a save CurrentFileName holds the full path (else the file's name).
     bool savedNameIsFullPath = true;
@@ -172,8 +178,18 @@ public:
     TextProperty LbRegistro;  // the counts
 
     // --- file state
-    bool MigrationSaved = false;  // the table holds no unsaved change
-    bool FoundMemoSaved = false;  // the found-records memo holds no unsaved addition
+    // The table holds no unsaved change; the found-records memo holds no
+    // unsaved record. Any change makes them unsaved by itself; only the
+    // frame's open, save and clear (and an undo back to the state last
+    // written) make them saved: modules ask, never set.
+    bool MigrationSaved() const { return saved_.TableSaved(); }
+    bool FoundMemoSaved() const { return saved_.MemoSaved(); }
+    // The table and the memo as they stand hold a file as it was read, put
+    // in place by a caller other than Open (the command line, a benchmark).
+    void MarkOpened() { saved_.MarkAllSaved(); }
+    // A scope that only reorders the table (a sort): when it ends, a table
+    // that was saved stays saved.
+    OrderOnly ReorderingOnly() { return OrderOnly(saved_); }
     std::string CurrentFileName;
     std::string FoundRecordsFileName;
     bool TableAdjusting = false;  // set while UpgradeTable runs: the detail and colours keep still
@@ -193,9 +209,14 @@ public:
     MemoModel FoundMemo;      // found-records memo: found and copied blocks as file lines
     TextProperty FoundLabel;  // the label over it: the found-records file
 
+private:
+    friend struct testing::SavedFlags;
+    SavedState saved_{Table, &FoundMemo};
+
+public:
     // Undo and redo of the operations on the table and the found-records
     // memo; the window makes every handler run a step of it.
-    EditHistory History{Table, MigrationSaved, &FoundMemo, &FoundMemoSaved};
+    EditHistory History{Table, saved_, &FoundMemo};
 
     // The "Verificação" tab: the check of the table by the module's rules file.
     CheckTab verification{*this};
@@ -206,10 +227,11 @@ public:
     // Writes the settings; true when the window may close (a Yes to the
     // question saves and keeps the window open).
     bool FormClose();
-    // The unsaved-data question (a Yes saves first; a cancelled or failed
-    // save stops the opening), the open dialog, the file read whole into a
-    // grid of its own and only then put in the table, the found records.
-    // A failure shows the profile's notice and leaves the table as it was.
+    // The unsaved-data questions (a Yes saves first; a cancelled or failed
+    // save, a "Cancelar" or Esc stops the opening), the open dialog, the file
+    // read whole into a grid of its own and only then put in the table, the
+    // found records. A file of another module is refused. A failure shows the
+    // profile's notice and leaves the table, and whether it is saved, as it was.
     void Open();
     // The open button's steps with a file the desktop gave the program (its
     // first command-line argument, a file dropped on its window) in place of
@@ -218,16 +240,21 @@ public:
     // The save dialog and the file written whole through a temporary file.
     // True when the file was written (false: cancelled or failed).
     bool Save();
-    // The questions, then either a save or the table and its labels emptied.
+    // The questions, then either a save or the table and its labels emptied
+    // (a "Cancelar" or Esc changes nothing).
     void Clear();
     // Saves the found-records memo as the found-records file: only with more
     // than one line; dialog in ErrorsFolder proposing FoundRecordsFileName.
     // True when written.
     bool SaveFoundRecords();
-    // Before something replaces the found-records memo: when it holds unsaved
-    // additions, the module's question whether to save them (a Yes saves).
-    // False when the memo must stay as it is (closed question, save not done).
+    // Before something replaces or empties the found-records memo: when it
+    // holds unsaved records, the question whether to save them (a Yes
+    // saves). False when the memo must stay as it is ("Cancelar", Esc, a
+    // save not done).
     bool SettleFoundRecords();
+    // The found-records memo's lines written whole to the file: the memo is
+    // saved. Reports a failure and returns false.
+    bool WriteFoundMemo(const std::string& path);
     // The clipboard's text in place of the memo's, line ends repaired.
     void PasteFoundRecords();
     // The memo's line ends repaired (CR LF, LF and a lone CR each end a line); scrolls to its end.
@@ -265,7 +292,10 @@ protected:
     // --- hooks: the steps of one module
     // Whether closing asks the profile's unsavedBeforeClose question: by
     // default while the table or the found-records memo holds unsaved work.
-    virtual bool UnsavedBeforeClose() const { return !(MigrationSaved && FoundMemoSaved); }
+    virtual bool UnsavedBeforeClose() const { return !(MigrationSaved() && FoundMemoSaved()); }
+    // The found-records memo written where the module keeps it: by default
+    // SaveFoundRecords. True when written.
+    virtual bool SaveFoundMemo() { return SaveFoundRecords(); }
     // First step of FormShow (the academic year, controls made visible).
     virtual void BeforeStartUp() {}
     // The module's own keys of its section, besides "Migracao", "Erros" and the position.
@@ -311,6 +341,10 @@ private:
     void LoadEmecList();
     // Asks about unsaved data before another file replaces it; false stops the opening.
     bool SettleUnsavedBeforeOpen();
+    // The save dialog and the table written; true when written.
+    bool SaveTable();
+    // A guarding question: Yes, No, or anything else (Cancelar, Esc, the box closed).
+    Answer AskGuard(std::string_view question);
     // Open and OpenGivenFile: `choose` is the dialog, or the given file.
     void OpenChosen(const std::function<std::optional<std::string>()>& choose);
     void OpenFailed(const ModuleNotice& notice, std::string_view reason);

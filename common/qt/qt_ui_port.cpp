@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -43,6 +44,27 @@ void CentreOver(QDialog& dialog, QWidget* window) {
     PlaceOverCentre(dialog, window);
 }
 
+// A message box whose Esc key and close button answer nothing (0). The
+// toolkit would take Esc for "No" in a Yes/No box: a question that guards the
+// officer's work must not be answered by a key that means "leave me alone".
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Cancel)) {
+            done(0);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        done(0);
+    }
+};
+
 // A message box grows with its text: past this many lines its buttons would
 // leave a small screen.
 constexpr int kLongMessageLines = 20;
@@ -55,7 +77,7 @@ bool IsLong(const QString& text) { return text.count('\n') >= kLongMessageLines;
 int ExecMessage(QWidget* window, QMessageBox::Icon icon, const QString& caption, const QString& text,
                 QMessageBox::StandardButtons buttons, bool centred) {
     if (!IsLong(text)) {
-        QMessageBox box(icon, caption, text, buttons, window);
+        MessageBox box(icon, caption, text, buttons, window);
         PlainText(box);
         if (centred) CentreOver(box, window);
         return box.exec();
@@ -123,7 +145,7 @@ Answer QtUiPort::CenteredMessage(std::string_view text, std::string_view caption
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;
         case QMessageBox::Cancel: return Answer::Cancel;
-        default: return Answer::None;
+        default: return buttons == Buttons::Ok ? Answer::None : Answer::Cancel;
     }
 }
 

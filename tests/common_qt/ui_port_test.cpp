@@ -1,15 +1,16 @@
 // The desktop's dialogs as the handlers see them through the UiPort.
 #include "common/qt/qt_ui_port.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "common/text_utils.h"
 #include "tests/support/temp_folder.h"
@@ -103,6 +104,36 @@ TEST(MessageTest, ALongListComesInAScrollingBoxThatFitsTheScreenWithItsButtons) 
         });
         EXPECT_EQ(ui.CenteredMessage(c.text, "AVISO", Buttons::YesNo), Answer::Yes) << c.what;
         EXPECT_TRUE(seen) << c.what;
+    }
+}
+
+TEST(MessageTest, EscOrClosingAQuestionIsCancelNeverNo) {
+    const struct {
+        const char* what;
+        Buttons buttons;
+        bool escape;  // else the box's close button
+        Answer answer;
+    } cases[] = {
+        {"Esc on Sim/Não", Buttons::YesNo, true, Answer::Cancel},
+        {"closing Sim/Não", Buttons::YesNo, false, Answer::Cancel},
+        {"Esc on Sim/Não/Cancelar", Buttons::YesNoCancel, true, Answer::Cancel},
+        {"closing Sim/Não/Cancelar", Buttons::YesNoCancel, false, Answer::Cancel},
+        {"Esc on a notice", Buttons::Ok, true, Answer::None},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        QtUiPort ui(&window);
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr) << c.what;
+            if (c.escape) {
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(box, &esc);
+            } else {
+                box->close();
+            }
+        });
+        EXPECT_EQ(ui.CenteredMessage("Tem dados não salvos, deseja salvar?", "AVISO", c.buttons), c.answer) << c.what;
     }
 }
 

@@ -242,7 +242,7 @@ TEST(ForeignRecordType, TheFirstRecordOfAnotherModulesFiles) {
     };
     for (const auto& c : cases) {
         TempFolder dir;
-        EXPECT_EQ(ForeignRecordTypeOfFile(dir.Write("m.txt", c.text), c.header), c.foreign) << c.what;
+        EXPECT_EQ(ForeignRecordType(ReadMigrationFile(dir.Write("m.txt", c.text)).rows, c.header), c.foreign) << c.what;
     }
 }
 

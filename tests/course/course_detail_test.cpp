@@ -119,9 +119,9 @@ TEST_F(CourseDetailTest, HintsShowTheCellAndAChangedEntryMarksTheTableUnsaved) {
     EXPECT_EQ(detail.sgParte1GetCellHint(5, 5), "");
 
     form.sgCursoValidateEntry(4, 1, "2");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     form.sgCursoValidateEntry(4, 1, "1");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.sgCurso.CellText(4, 1), "1");
     EXPECT_EQ(Value(4), "1-Curso extinto");
 }

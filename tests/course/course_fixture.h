@@ -14,6 +14,7 @@ namespace quiralto::course::testing {
 using quiralto::testing::MigrationText;
 using quiralto::testing::ReadAll;
 using quiralto::testing::Record;
+using quiralto::testing::SavedFlags;
 using quiralto::testing::Shown;
 
 // The course-name list (EmecCourseList): code, degree, modality, name, place.

@@ -49,8 +49,8 @@ TEST_F(CourseFormTest, StartUpMakesTheFoldersReadsTheSettingsAndLoadsLayoutListA
     EXPECT_EQ(form.SGCursosNomes.CellText(3, 1), "DIREITO");
     EXPECT_EQ(form.SGCursosNomes.ColWidth(3), 158);
     EXPECT_EQ(form.PageIndex.Get(), TabDetalhes);
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     // The vacancy window's offer table holds the installed offers.
     EXPECT_EQ(form.FormVagas.SGCurso.RowCount(), 21);
     EXPECT_EQ(form.FormVagas.SGCurso.CellText(0, 1), "1100001");
@@ -72,8 +72,8 @@ TEST_F(CourseFormTest, AMissingLayoutStopsTheStartUp) {
     bareForm.FormShow();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Arquivo de leiaute não encontrado! Reinstale o programa."});
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
-    EXPECT_FALSE(bareForm.MigrationSaved);
-    EXPECT_FALSE(bareForm.FoundMemoSaved);
+    EXPECT_FALSE(bareForm.MigrationSaved());
+    EXPECT_FALSE(bareForm.FoundMemoSaved());
 }
 
 TEST_F(CourseFormTest, ClosingWithUnsavedDataAsks) {
@@ -92,8 +92,8 @@ TEST_F(CourseFormTest, ClosingWithUnsavedDataAsks) {
         {"table unsaved, Yes saves and stays", false, true, Answer::Yes, false, true},
     };
     for (const auto& c : cases) {
-        form.MigrationSaved = c.tableSaved;
-        form.FoundMemoSaved = c.memoSaved;
+        SavedFlags::SetTable(form, c.tableSaved);
+        SavedFlags::SetMemo(form, c.memoSaved);
         ui.Clear();
         if (c.asked) ui.answers = {c.answer};
         ui.saveFiles = {std::nullopt};
@@ -107,7 +107,7 @@ TEST_F(CourseFormTest, ClosingWithUnsavedDataAsks) {
 // ---------------------------------------------------------------- open and save
 
 TEST_F(CourseFormTest, OpenShowsTheFirstCourseAndSaveWritesTheHeaderAndEveryFieldOfTheLayout) {
-    form.MigrationSaved = form.FoundMemoSaved = true;
+    form.MarkOpened();
     OfferFile("cursos.txt", ThreeCourses());
     form.names.LbFiltro.Set("Arquivo");
     form.BtLerCursosClick();
@@ -138,7 +138,7 @@ TEST_F(CourseFormTest, OpenShowsTheFirstCourseAndSaveWritesTheHeaderAndEveryFiel
     EXPECT_EQ(std::count(empty21.begin(), empty21.end(), '|'), 43);
     EXPECT_EQ(form.CurrentFileName, saved);
     EXPECT_EQ(form.LbArquivo.Get(), "saida.txt");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 TEST_F(CourseFormTest, AFileThatCannotBeReadChangesNothing) {
@@ -167,29 +167,29 @@ TEST_F(CourseFormTest, AFileThatCannotBeReadChangesNothing) {
 
 TEST_F(CourseFormTest, OpeningOverUnsavedDataAsksFirst) {
     LoadTable(Courses({Record("21", {{2, "1001"}})}));
-    form.FoundMemoSaved = false;  // a copied course in the memo is enough to ask
+    SavedFlags::SetMemo(form, false);  // a copied course in the memo is enough to ask
     OfferFile("outro.txt", Courses({Record("21", {{2, "1002"}}), Record("21", {{2, "1003"}})}));
     ui.answers = {Answer::No};
     form.BtLerCursosClick();
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Tem dados não salvos, deseja salvar?"});
     EXPECT_EQ(form.sgCurso.RowCount(), 3);
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
 
     // Yes saves first; a cancelled save keeps the table and opens nothing.
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     ui.Clear();
     ui.answers = {Answer::Yes};
     ui.saveFiles = {std::nullopt};
     OfferFile("terceiro.txt", Courses({Record("21", {{2, "1009"}})}));
     form.BtLerCursosClick();
     EXPECT_EQ(form.sgCurso.CellText(2, 1), "1002");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 // ---------------------------------------------------------------- clear
 
-TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableTheDetailAndTheCourseList) {
+TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableAndTheDetailButKeepsTheCourseList) {
     const struct {
         const char* name;
         bool unsaved;
@@ -207,7 +207,7 @@ TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableTheDetailAndTheCourseList
         LoadTable(Courses({Record("21", {{2, "1001"}}), Record("21", {{2, "9999"}})}));
         form.SelectCell(2, 2);
         form.MmErros.SetText("20|1234");
-        form.MigrationSaved = !c.unsaved;
+        SavedFlags::SetTable(form, !c.unsaved);
         ui.Clear();
         ui.answers = {c.answers.begin(), c.answers.end()};
         ui.saveFiles = {std::nullopt};
@@ -220,14 +220,9 @@ TEST_F(CourseFormTest, ClearAsksTwiceAndEmptiesTheTableTheDetailAndTheCourseList
         EXPECT_EQ(form.detail.sgParte1.Cell(2, 2).empty(), c.cleared);
         EXPECT_EQ(form.names.PNAvisoVisible.Get(), !c.cleared);
         EXPECT_EQ(form.CurrentFileName.empty(), c.cleared);
-        // The course-name list is loaded at start-up only.
-        EXPECT_EQ(form.SGCursosNomes.RowCount(), c.cleared ? 1 : 4);
-        if (c.cleared) {
-            EXPECT_TRUE(form.MigrationSaved);
-            EXPECT_EQ(form.SGCursosNomes.CellText(3, 0), "Curso");
-        }
-        form.SGCursosNomes.SetRowCount(0);
-        for (const auto& row : kCourseList) form.SGCursosNomes.AppendRow(std::span<const std::string>(row));
+        // The course-name list is read at start-up only: a clear leaves it.
+        EXPECT_EQ(form.SGCursosNomes.RowCount(), 4);
+        if (c.cleared) EXPECT_TRUE(form.MigrationSaved());
     }
 }
 
@@ -251,13 +246,13 @@ TEST_F(CourseFormTest, ApVagasWritesTheTotalsShowsRowOneAndMarksTheTableUnsaved)
     EXPECT_EQ(form.sgCurso.CellText(7, 1), "");
     EXPECT_EQ(form.sgCurso.Row(), 1);
     EXPECT_EQ(form.detail.ShownCourseRow, 1);
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     // The same totals again change nothing, and a saved table stays saved.
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     ui.Clear();
     form.BtApVagasClick();
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 
     // A shift that is none of the four stops before any field changes.
     total.SetCell(TotalShift, 1, "Noite");

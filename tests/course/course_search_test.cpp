@@ -75,8 +75,8 @@ TEST_F(CourseSearchTest, CopyTwiceGivesOneHeaderAndExtractTakesTheRowOut) {
     EXPECT_EQ(search.FoundRow, 0);
     EXPECT_EQ(search.EditNome.Get(), "");
     EXPECT_EQ(form.sgCurso.Row(), 1);
-    EXPECT_FALSE(form.FoundMemoSaved);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(form.sgCurso.RowCount(), 5);
 
     // Nothing found: a copy adds nothing.
@@ -90,7 +90,7 @@ TEST_F(CourseSearchTest, CopyTwiceGivesOneHeaderAndExtractTakesTheRowOut) {
     EXPECT_EQ(form.sgCurso.RowCount(), 4);
     EXPECT_EQ(form.sgCurso.CellText(2, 1), "2001");
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 3    -    Nr Alunos: 3");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.detail.sgParte1.CellText(2, 2), "2001");
 }
 
@@ -120,14 +120,14 @@ TEST_F(CourseSearchTest, MemoToolsPasteRepairAndSaveTheMemo) {
     search.BrCorrigirMemoClick();
     EXPECT_EQ(form.MmErros.Lines(), (std::vector<std::string>{"20|1234", "21|1003", "21|1004"}));
 
-    form.FoundMemoSaved = false;
+    SavedFlags::SetMemo(form, false);
     const std::string path = home.File("Migracao/extraidos.txt");
     ui.saveFiles = {path};
     search.BtSalvarErrosClick();
     EXPECT_EQ(ui.fileRequests.back().initialFolder, form.MigrationFolder);
     EXPECT_EQ(ui.fileRequests.back().fileName, "");
     EXPECT_EQ(ReadAll(path), "20|1234\r\n21|1003\r\n21|1004\r\n");
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 
     // A cancelled dialog writes nothing.
     ui.saveFiles = {std::nullopt};

@@ -34,7 +34,7 @@ protected:
     }
     std::vector<std::string> Seen() const {
         std::vector<std::string> seen{
-            "saved " + std::to_string(form.MigrationSaved) + " " + std::to_string(form.FoundMemoSaved),
+            "saved " + std::to_string(form.MigrationSaved()) + " " + std::to_string(form.FoundMemoSaved()),
             "counts " + form.LbRegistro.Get(), "course " + form.detail.LbCurso.Get()};
         for (const std::string& line : form.MmErros.Lines()) seen.push_back("memo " + line);
         const std::vector<std::string> image = TableImage(table);
@@ -83,17 +83,17 @@ TEST_F(CourseUndoTest, TheTotalsUndoneGiveEveryFieldBackAndTheTableSaved) {
     Step("Ap. Vagas ", [&] { form.BtApVagasClick(); });
     ASSERT_EQ(table.CellText(25, 3), "15");  // a figure of 1002's evening
     ASSERT_EQ(table.CellText(7, 1), "1");    // 1003 offered in the morning
-    ASSERT_FALSE(form.MigrationSaved);
+    ASSERT_FALSE(form.MigrationSaved());
 
     form.Undo();
     EXPECT_EQ(TableImage(table), loaded);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(table.Row(), 2);
     EXPECT_EQ(form.detail.ShownCourseRow, 2);
     EXPECT_EQ(form.detail.sgParte1.CellText(2, 2), "1001");
     form.Redo();
     EXPECT_EQ(table.CellText(25, 3), "15");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 // A course found in the sorted table names another row once the sort is

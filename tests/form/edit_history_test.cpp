@@ -9,19 +9,19 @@
 namespace quiralto {
 namespace {
 
-// A table and a found-records memo with the program's two saved flags, and
+// A table and a found-records memo with the program's saved state, and
 // handler runs as the window makes them.
 class EditHistoryTest : public ::testing::Test {
 protected:
     StringGrid table{3, 1, 1, 1};
     MemoModel memo;
-    bool tableSaved = true;
-    bool memoSaved = true;
-    EditHistory history{table, tableSaved, &memo, &memoSaved};
+    SavedState saved{table, &memo};
+    EditHistory history{table, saved, &memo};
 
     void SetUp() override {
         for (int i = 1; i <= 5; ++i) table.AppendRow({std::to_string(i), "41", "nome " + std::to_string(i)});
         history.Reset();
+        saved.MarkAllSaved();
     }
 
     void Run(std::string_view operation, const std::function<void()>& handler) {
@@ -75,31 +75,27 @@ TEST_F(EditHistoryTest, RunsThatChangeNothingAreNoStepsAndKeepWhatCanBeRedone) {
 TEST_F(EditHistoryTest, TheMemoLinesOfAStepGoAndComeBackWithItsRows) {
     memo.Append("linha antiga");
     history.Reset();  // opened with the found records saved beside the file
+    saved.MarkAllSaved();
     Run("Extrair", [&] {
         memo.Append("41|3|nome 3");
         table.DeleteRow(3);
-        memoSaved = false;
-        tableSaved = false;
     });
     ASSERT_TRUE(history.Undo());
     EXPECT_EQ(Names(), (std::vector<std::string>{"nome 1", "nome 2", "nome 3", "nome 4", "nome 5"}));
     EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"linha antiga"}));
-    EXPECT_TRUE(tableSaved);
-    EXPECT_TRUE(memoSaved);
+    EXPECT_TRUE(saved.TableSaved());
+    EXPECT_TRUE(saved.MemoSaved());
     ASSERT_TRUE(history.Redo());
     EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"linha antiga", "41|3|nome 3"}));
-    EXPECT_FALSE(tableSaved);
-    EXPECT_FALSE(memoSaved);
+    EXPECT_FALSE(saved.TableSaved());
+    EXPECT_FALSE(saved.MemoSaved());
 }
 
 TEST_F(EditHistoryTest, AMemoOnlyStepLeavesTheTableSavedAndTypingAfterAStepIsKept) {
-    Run("Copiar", [&] {
-        memo.Append("copiada");
-        memoSaved = false;
-    });
+    Run("Copiar", [&] { memo.Append("copiada"); });
     ASSERT_TRUE(history.Undo());
     EXPECT_TRUE(memo.Empty());
-    EXPECT_TRUE(tableSaved);
+    EXPECT_TRUE(saved.TableSaved());
     ASSERT_TRUE(history.Redo());
 
     // The officer typed in the memo after the step: undoing the step takes
@@ -115,39 +111,32 @@ TEST_F(EditHistoryTest, AMemoOnlyStepLeavesTheTableSavedAndTypingAfterAStepIsKep
 }
 
 TEST_F(EditHistoryTest, TheSavedFlagFollowsTheStateLastWritten) {
-    Run("edição da célula", [&] {
-        table.SetCell(2, 1, "a");
-        tableSaved = false;
-    });
-    Run("edição da célula", [&] {
-        table.SetCell(2, 1, "b");
-        tableSaved = false;
-    });
-    tableSaved = true;  // "Salvar" wrote the table with "b"
-    history.MarkSaved();
+    Run("edição da célula", [&] { table.SetCell(2, 1, "a"); });
+    Run("edição da célula", [&] { table.SetCell(2, 1, "b"); });
+    history.MarkSaved();  // "Salvar" wrote the table with "b"
     ASSERT_TRUE(history.Undo());
-    EXPECT_FALSE(tableSaved);
+    EXPECT_FALSE(saved.TableSaved());
     ASSERT_TRUE(history.Undo());
-    EXPECT_FALSE(tableSaved);  // the file on disk holds "b", not the table as opened
+    EXPECT_FALSE(saved.TableSaved());  // the file on disk holds "b", not the table as opened
     ASSERT_TRUE(history.Redo());
     ASSERT_TRUE(history.Redo());
-    EXPECT_TRUE(tableSaved);
+    EXPECT_TRUE(saved.TableSaved());
 }
 
 TEST_F(EditHistoryTest, AStepTheProgramLeftSavedStaysSavedBothWays) {
-    Run("ordenação", [&] { table.SortRows(1, [&](int a, int b) { return a > b; }); });  // leaves the flag set
-    Run("edição da célula", [&] {
-        table.SetCell(2, 1, "x");
-        tableSaved = false;
+    Run("ordenação", [&] {
+        const OrderOnly sorting(saved);  // the program leaves the table saved
+        table.SortRows(1, [&](int a, int b) { return a > b; });
     });
+    Run("edição da célula", [&] { table.SetCell(2, 1, "x"); });
     ASSERT_TRUE(history.Undo());
-    EXPECT_TRUE(tableSaved);  // the sorted table differs from the file only by the sort
+    EXPECT_TRUE(saved.TableSaved());  // the sorted table differs from the file only by the sort
     ASSERT_TRUE(history.Undo());
-    EXPECT_TRUE(tableSaved);
+    EXPECT_TRUE(saved.TableSaved());
     ASSERT_TRUE(history.Redo());
-    EXPECT_TRUE(tableSaved);
+    EXPECT_TRUE(saved.TableSaved());
     ASSERT_TRUE(history.Redo());
-    EXPECT_FALSE(tableSaved);
+    EXPECT_FALSE(saved.TableSaved());
 }
 
 TEST_F(EditHistoryTest, ANewStepForgetsTheStepsUndoneAndResetForgetsAll) {
@@ -175,15 +164,12 @@ TEST_F(EditHistoryTest, AChangeOutsideAnyRunLeavesNothingToUndo) {
 
 TEST_F(EditHistoryTest, BeyondItsStepsTheOldestGoWithANote) {
     for (int i = 0; i < EditHistory::kMaxSteps + 5; ++i)
-        Run("edição da célula", [&] {
-            table.SetCell(2, 1, std::to_string(i));
-            tableSaved = false;
-        });
+        Run("edição da célula", [&] { table.SetCell(2, 1, std::to_string(i)); });
     EXPECT_EQ(history.UndoSteps(), EditHistory::kMaxSteps);
     EXPECT_EQ(history.Note.Get(), EditHistory::kDroppedNote);
     while (history.Undo()) {}
     EXPECT_EQ(table.CellText(2, 1), "4");  // the value the oldest step kept left behind
-    EXPECT_FALSE(tableSaved);
+    EXPECT_FALSE(saved.TableSaved());
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ inline constexpr ModuleProfile kLabLike{
     .openFailed = {"Erro: Certifique se o arquivo não está aberto em outro aplicativo.", ""},
     .withoutLayouts = WithoutLayouts::GoOn,
     .errorsFolder = ErrorsFolderUse::None,
-    .savedAtStartUp = false,
     .startTab = 1,
     .openSetsMigrationFolder = false,
 };
@@ -74,14 +73,14 @@ class TeacherFrameTest : public FormFixture<TeacherFrame> {};
 const std::vector<std::string> kLabs = {Record("11", {{2, "LAB A"}, {3, "7"}}), Record("12", {{2, "1001"}}),
                                         Record("12", {{2, "1002"}}), Record("11", {{2, "LAB B"}, {3, "8"}})};
 
-TEST_F(LabFrameTest, StartsWithoutErrorsFolderAndUnsavedFlagsAndClosesWithoutAQuestion) {
+TEST_F(LabFrameTest, StartsWithoutErrorsFolderAndNothingUnsavedAndClosesWithoutAQuestion) {
     WriteSettings();
     form.FormShow();
     EXPECT_EQ(form.Caption.Get(), "Quiralto:  Laboratório - IES 1234");
     EXPECT_TRUE(DirectoryExists(home.File("Documentos/Quiralto/Laboratorio/Migracao")));
     EXPECT_FALSE(std::filesystem::exists(home.File("Documentos/Quiralto/Laboratorio/Erros")));
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), 1);
     // The layout's first line is field 1, so every line is a field.
     EXPECT_EQ(form.MainFields(),
@@ -91,7 +90,7 @@ TEST_F(LabFrameTest, StartsWithoutErrorsFolderAndUnsavedFlagsAndClosesWithoutAQu
 }
 
 TEST_F(LabFrameTest, OpeningAsksNothingAndKeepsTheMigrationFolder) {
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     const std::string elsewhere = home.Write("outra/labs.txt", MigrationText("10", kLabs));
     ui.openFiles.push_back(elsewhere);
     form.Open();
@@ -124,7 +123,7 @@ TEST_F(LabFrameTest, SavesEachLaboratoryWholeAndEachLinkAsTypeAndCourse) {
 
 TEST_F(TeacherFrameTest, OpeningAsksWhenOnlyTheFoundRecordsAreUnsavedAndACancelledSaveStopsIt) {
     LoadTable(MigrationText("30", {Record("31", {{3, "ANA"}})}), "docentes.txt");
-    form.FoundMemoSaved = false;
+    form.FoundMemo.SetLines({"30|1234", Record("31", {{3, "BIA"}})});
     ui.answers = {Answer::Yes};
     ui.saveFiles.push_back(std::nullopt);
     form.Open();
@@ -143,7 +142,7 @@ TEST_F(TeacherFrameTest, AfterSavingTheFileNameIsKeptWithoutItsFolder) {
 }
 
 TEST_F(TeacherFrameTest, OpeningNamesTheFoundRecordsFileButLeavesTheMemoEmpty) {
-    form.MigrationSaved = form.FoundMemoSaved = true;  // nothing to ask about
+    form.MarkOpened();  // nothing to ask about
     home.Write("Erros/docentes_ToCorrect.txt", "30|1234\r\n");
     ui.openFiles.push_back(home.Write("Migracao/docentes.txt", MigrationText("30", {Record("31")})));
     form.Open();
@@ -185,7 +184,7 @@ TEST_F(TeacherFrameTest, AGivenFileOpensAsTheOpenButtonWouldAfterItsDialog) {
         LoadTable(loaded, "docentes.txt");
         form.LbArquivo.Set("");
         form.MigrationFolder = home.File("Migracao");
-        form.MigrationSaved = !c.unsaved;
+        SavedFlags::SetTable(form, !c.unsaved);
         ui.answers = c.answers;
         ui.saveFiles = c.saveFiles;
         form.OpenGivenFile(c.path);
@@ -248,8 +247,8 @@ TEST_F(TeacherFrameTest, AnExtractedBlockGoesToTheFoundRecordsWithTheHeaderOnce)
               (std::vector<std::string>{"30|1234", Record("31", {{3, "ANA"}, {4, "111"}}), Record("32", {{2, "1001"}}),
                                         Record("32", {{2, "1002"}}), "99", Record("31", {{3, "ANA MARIA"}, {4, "333"}}),
                                         Record("32", {{2, "1003"}})}));
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 1    -    Nr Docentes: 1");
 }
 

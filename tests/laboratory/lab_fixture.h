@@ -14,6 +14,7 @@ namespace quiralto::laboratory::testing {
 
 using quiralto::testing::MigrationText;
 using quiralto::testing::Record;
+using quiralto::testing::SavedFlags;
 using quiralto::testing::Shown;
 
 // A laboratory record (20 fields) with its name, code "0", and field 12 (CEP) and field

@@ -75,7 +75,7 @@ TEST_F(LabFormTest, OpeningFillsEmptyCodesCountsAndShowsTheFirstLaboratory) {
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 5    -    Nr Laboratóris: 2");
     EXPECT_EQ(sgLab.CellText(3, 1), "0");
     EXPECT_EQ(sgLab.CellText(3, 4), "77");
-    EXPECT_TRUE(form.MigrationSaved);  // the filled codes are not the officer's change
+    EXPECT_TRUE(form.MigrationSaved());  // the filled codes are not the officer's change
     EXPECT_EQ(sgLab.Row(), 1);
     EXPECT_EQ(Value(1), "QUÍMICA");
     EXPECT_EQ(Value(17), "Juiz de Fora");
@@ -141,16 +141,14 @@ TEST_F(LabFormTest, LaboratoryRowsArePaleYellowAndNothingElseIs) {
     EXPECT_EQ(detail.sgLabDrawCell(2, 0), std::nullopt);
 }
 
-TEST_F(LabFormTest, TheFirstClearAsksEvenWithNothingLoaded) {
+TEST_F(LabFormTest, AClearAsksOnlyOverUnsavedWork) {
     StartUp();
-    // Yes saves and clears nothing.
-    ui.answers = {Answer::Yes};
-    ui.saveFiles.push_back(home.File("vazio.txt"));
+    // Nothing loaded, nothing changed: nothing to ask about.
     form.BtLimparClick();
-    EXPECT_EQ(ui.Texts(), Lines{"Tem dados não salvos, deseja salvar?"});
-    EXPECT_EQ(home.Read("vazio.txt"), "10|1234\r\n");
+    EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
 
     OpenFile(MigrationText("10", kLabs));
+    sgLab.SetCell(2, 1, "LAB EDITADO");
     links.MmMigracao.SetLines({"10|1234", Lab("QUÍMICA")});
     associate.MmLabs2.SetLines({"10|1234"});
     ui.Clear();
@@ -183,7 +181,7 @@ TEST_F(LabFormTest, OnlyEditedCellsMakeClosingOrOpeningAsk) {
     detail.sgLabValidateEntry(2, 1, "QUÍMICA");  // the same text: no change
     EXPECT_TRUE(form.FormClose());
     detail.sgLabValidateEntry(2, 1, "QUÍMICA ORGÂNICA");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     const struct {
         const char* what;

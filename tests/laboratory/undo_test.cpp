@@ -15,7 +15,7 @@ const std::vector<std::string> kLabs = {Lab("QUÍMICA"), Link("1001"), Link("100
 class LabUndoTest : public LabFixture {
 protected:
     LabUndoTest() {
-        form.MigrationSaved = true;  // as start-up leaves it
+        SavedFlags::SetTable(form, true);  // as start-up leaves it
         ui.openFiles.push_back(home.Write("Migracao/labs.txt", LabFile(kLabs)));
         form.BtLerCursosClick();
         EXPECT_EQ(sgLab.RowCount(), 6) << ui.LastText();
@@ -27,7 +27,7 @@ protected:
     }
     // The counts, the laboratory on show, the course the list stands on, and the table.
     std::vector<std::string> Seen() const {
-        std::vector<std::string> seen{"saved " + std::to_string(form.MigrationSaved), "counts " + form.LbRegistro.Get(),
+        std::vector<std::string> seen{"saved " + std::to_string(form.MigrationSaved()), "counts " + form.LbRegistro.Get(),
                                       "lab " + form.sgParte1.CellText(kValueColumn, 1),
                                       "course " + sgCursosEmec.CellText(0, sgCursosEmec.Row())};
         const std::vector<std::string> image = TableImage(sgLab);
@@ -64,7 +64,7 @@ TEST_F(LabUndoTest, ACellEditIsTakenBackAndMadeAgainWithWhatFollowsIt) {
         form.Undo();
     }
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 5    -    Nr Laboratóris: 2");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 // "Excluir Curso" and "Associar" write the tabs' secondary files, and the

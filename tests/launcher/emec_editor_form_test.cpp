@@ -271,7 +271,8 @@ TEST_F(EmecEditorTest, PasteCleanUpAndDeletionAreUndoneOneByOneBackToTheSavedLis
     EXPECT_EQ(Cells(form.SGMec), cleaned);
     EXPECT_FALSE(form.Saved());
 
-    // Reading a list starts afresh: nothing of the pasted one to undo.
+    // Reading a list starts afresh (the cleaned one given up): nothing of the pasted one to undo.
+    ui.answers = {Answer::No};
     ui.openFiles = {home.File("cursos.csv")};
     run("Ler Arquivo", [&] { form.Button1Click(); });
     EXPECT_EQ(Cells(form.SGMec), pasted);

@@ -81,8 +81,8 @@ TEST_F(BatchSearchTest, CopyingWithCBLimparLeavesOnlyWhatWasNotFound) {
               (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], kStudents[2], kStudents[3],
                                         kStudents[6], kStudents[7], kStudents[8]}));
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(BatchSearchTest, ExtractionAsksFirstAndLaterKeysSeeTheExtractedStudentsGone) {
@@ -107,8 +107,8 @@ TEST_F(BatchSearchTest, ExtractionAsksFirstAndLaterKeysSeeTheExtractedStudentsGo
                                                                           kStudents[4], kStudents[5], kStudents[2],
                                                                           kStudents[3]}));
     EXPECT_EQ(ui.LastText(), "Concluído! Total Pesquisado: 3\rEcontrados: 3 - Veja na outra abra.\rNão encontrados: 0");
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 3    -    Nr Alunos: 1");
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
     // The counts ran once for the whole run (the test has no e-MEC list, so they name the course).

@@ -61,7 +61,7 @@ TEST_F(CheckTabTest, VerificarListsTheProblemsWithACountEachAndLeavesTheTableAsI
     EXPECT_EQ(form.PageIndex.Get(), 9);
     EXPECT_TRUE(ui.shown.empty());
     EXPECT_EQ(quiralto::testing::TableImage(form.Table), before);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_TRUE(tab.PanelEnabled.Get());
     EXPECT_EQ(tab.LbProgresso.Get(), "");
 

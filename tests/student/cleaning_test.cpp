@@ -77,7 +77,7 @@ TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
         const auto fields = std::make_pair(table.CellText(10, row), table.CellText(11, row));
         EXPECT_EQ(fields, expected[static_cast<std::size_t>(i)]) << "row " << row;
     }
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_TRUE(ui.shown.empty());
 
     EXPECT_EQ(form.cleaning.CourseDegree("100"), "LICENCIATURA");
@@ -88,7 +88,7 @@ TEST_F(CleaningTest, LicentiateFieldsFollowTheDegreeOfTheCourseInTheEmecList) {
 TEST_F(CleaningTest, LicentiateFieldsAlreadyRightLeaveTheTableSaved) {
     LoadTable(MigrationText("40", {S41("ANA", "1"), Record("42", {{4, "200"}})}));
     form.cleaning.BtClipboardCursosClick();
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 // ---------------------------------------------------------------- "Excluir Linha"
@@ -104,7 +104,7 @@ TEST_F(CleaningTest, DeletingTheSelectedRowAsksFirst) {
         EXPECT_EQ(ui.shown.at(0).caption, "AVISO");
         EXPECT_EQ(table.RowCount(), answer == Answer::Yes ? 9 : 10);
         EXPECT_EQ(table.CellText(3, 3), answer == Answer::Yes ? "" : "BRUNO");
-        EXPECT_EQ(form.MigrationSaved, answer != Answer::Yes);
+        EXPECT_EQ(form.MigrationSaved(), answer != Answer::Yes);
         EXPECT_EQ(form.LbRegistro.Get(), answer == Answer::Yes ? "Nr Registros: 8    -    Nr Alunos: 3"
                                                                : "Nr Registros: 9    -    Nr Alunos: 4");
     }
@@ -116,7 +116,7 @@ TEST_F(CleaningTest, TheTitleRowIsNeverDeleted) {
     form.cleaning.BtExcluirLinhaClick();
     EXPECT_EQ(table.RowCount(), 1);
     EXPECT_EQ(table.CellText(1, 0), "1");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 // ---------------------------------------------------------------- "Excluir Duplic."
@@ -150,7 +150,7 @@ TEST_F(CleaningTest, DuplicatesGoAndOnlyAdjacentOnesAreCounted) {
     EXPECT_EQ(table.CellText(70, 11), "X");
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Número de casos duplicados: 2"});
     EXPECT_EQ(ui.shown.back().kind, quiralto::testing::Shown::Plain);
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 11    -    Nr Alunos: 5");
     EXPECT_EQ(ui.busyDepth, 0);
 }
@@ -160,7 +160,7 @@ TEST_F(CleaningTest, WithoutDuplicatesNothingIsShownAndTheTableStaysSaved) {
     form.cleaning.BtExcluirDupClick();
     EXPECT_EQ(table.RowCount(), 10);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 // Step 4 looks every student up by CPF with the batch tab's operation; it
@@ -189,7 +189,7 @@ TEST_F(CleaningTest, EveryStudentIsLookedUpAgainWithTheBatchOperation) {
         EXPECT_EQ(table.Row(), expectedRow);
         EXPECT_EQ(form.search.EditCpf.Get(), expectedCpf);
         EXPECT_EQ(table.RowCount(), 10);
-        EXPECT_EQ(form.FoundMemoSaved, operation == OpLocate);
+        EXPECT_EQ(form.FoundMemoSaved(), operation == OpLocate);
     }
 }
 
@@ -207,11 +207,11 @@ TEST_F(CleaningTest, ExtractingEveryStudentIsConfirmedFirst) {
             EXPECT_EQ(table.RowCount(), 1);
             EXPECT_EQ(found.LineCount(), 10);  // the header and every record, in file order
             EXPECT_EQ(found.Line(2).substr(0, 3), "42|");
-            EXPECT_FALSE(form.MigrationSaved);
+            EXPECT_FALSE(form.MigrationSaved());
         } else {
             EXPECT_EQ(table.RowCount(), 10);
             EXPECT_TRUE(found.Empty());
-            EXPECT_TRUE(form.MigrationSaved);
+            EXPECT_TRUE(form.MigrationSaved());
         }
     }
 }
@@ -243,7 +243,7 @@ TEST_F(CleaningTest, RowsMarkedAsErrorsInAnyCaseAreDeletedAndCounted) {
     form.cleaning.BtExcluirErrosClick();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA", "42:1", "41:BIA", "42:2"}));
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Linhas com Erro: 3"});
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     ui.Clear();
     form.cleaning.BtExcluirErrosClick();
@@ -278,8 +278,8 @@ TEST_F(CleaningTest, UnlinkedStudentsMoveWholeToTheFoundRecords) {
     memo.insert(memo.end(), bruno.begin(), bruno.end());
     EXPECT_EQ(found.Lines(), memo);
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Alunos desvinculados: 2"});
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 4    -    Nr Alunos: 2");
 }
 
@@ -316,7 +316,7 @@ TEST_F(CleaningTest, RecentKeepsTheMostRecentBlockOfEachRaAndNeverSplitsABlock) 
     EXPECT_EQ(Rows(), (std::vector<std::string>{"41:ANA 2024", "42:10", "41:SEM RA 1", "42:", "41:SEM RA 2", "42:",
                                                 "41:BRUNO 2023", "42:21"}));
     EXPECT_EQ(table.CellText(13, 2), "012024");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 8    -    Nr Alunos: 4");
     EXPECT_TRUE(ui.shown.empty());
 }
@@ -339,8 +339,8 @@ TEST_F(CleaningTest, CorrectListsEveryStudentWithARecord42MarkedInField55) {
     form.cleaning.Button6Click();
     EXPECT_EQ(found.Lines(), memo);
     EXPECT_EQ(TableLines(), before);
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(CleaningTest, OutOfDateStudentsAreListedAndCounted) {

@@ -73,8 +73,8 @@ TEST_F(CopyTest, CriteriaOnRecord41CopyEachStudentOnceAndOnRecord42OncePerMatch)
         EXPECT_EQ(tab.LBC.Get(), "Proc.: 100.00%");
         EXPECT_TRUE(tab.GroupBox8Enabled.Get());
     }
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 8);
 }
 

@@ -295,7 +295,7 @@ TEST_F(DetailViewTest, TheCourseDetailFlagsOriginCourseAndInternalTransfer) {
 TEST_F(DetailViewTest, TypingDotsStoresTheDigitsAndMarksTheTableUnsaved) {
     LoadStudent({{3, "ANA"}}, {});
     detail.sgAlunoAtualEdited(4, 1, "123.456");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(table.Cell(4, 1), "123.456");
     detail.sgAlunoAtualEditingDone(4, 1);
     EXPECT_EQ(table.Cell(4, 1), "123456");
@@ -306,7 +306,7 @@ TEST_F(DetailViewTest, AnEditThatChangesNothingLeavesTheTableSaved) {
     LoadStudent({{3, "ANA"}}, {});
     detail.sgAlunoAtualEdited(3, 1, "ANA");
     detail.sgAlunoAtualEditingDone(3, 1);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(table.Cell(3, 1), "ANA");
 }
 

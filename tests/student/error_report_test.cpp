@@ -174,7 +174,7 @@ TEST_F(ErrorReportTest, TheDoubleClickSearchUsesTheOperationOfTheSearchTab) {
     search.Timer1StartTimer();
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 3);
     EXPECT_EQ(search.MmExtracao.LineCount(), 3);
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 TEST_F(ErrorReportTest, CtrlCOnACpfSearchesIt) {

@@ -37,7 +37,7 @@ TEST_F(ListsTest, CpfsOfTheOpenFileAreAppended) {
     EXPECT_EQ(ui.shown.at(0).text, kQuestion);
     EXPECT_EQ(ui.shown.at(0).caption, "AVISO");
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"anterior", "111", "222", "333"}));
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(ListsTest, CpfsOfChosenFilesReplaceTheListAndLeaveTheOpenTableAlone) {
@@ -60,7 +60,7 @@ TEST_F(ListsTest, CpfsOfChosenFilesReplaceTheListAndLeaveTheOpenTableAlone) {
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), 8);
     EXPECT_EQ(form.sgAlunoAtual.CellText(4, 1), "111");
     EXPECT_EQ(form.LbArquivo.Get(), "alunos.txt");
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(ListsTest, UnsavedFoundRecordsAreOfferedForSavingBeforeTheListsReplaceThem) {
@@ -80,7 +80,7 @@ TEST_F(ListsTest, UnsavedFoundRecordsAreOfferedForSavingBeforeTheListsReplaceThe
     for (const auto& c : cases) {
         Open();
         found.SetLines(extracted);
-        form.FoundMemoSaved = false;
+        SavedFlags::SetMemo(form, false);
         const std::string saved = home.File("Erros/extraidos.txt");
         std::filesystem::remove(saved);
         const std::string a = home.Write("Erros/a.txt", MigrationText("40", {S41("901"), S42("9", "2")}));
@@ -101,13 +101,13 @@ TEST_F(ListsTest, UnsavedFoundRecordsAreOfferedForSavingBeforeTheListsReplaceThe
 }
 
 TEST_F(ListsTest, WithoutAFileTheDialogOpensAtOnceInTheProgramFolderWhenThereIsNoErrorsFolder) {
-    form.FoundMemoSaved = true;
+    SavedFlags::SetMemo(form, true);
     ui.openFileLists = {{}};
     form.lists.BtJuntarCPFClick();
     EXPECT_TRUE(ui.Texts().empty());
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     EXPECT_EQ(ui.fileRequests[0].initialFolder, home.File("bin"));
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.FoundMemoSaved());
 }
 
 TEST_F(ListsTest, ClosingTheQuestionOrTheDialogChangesNothing) {
@@ -119,7 +119,7 @@ TEST_F(ListsTest, ClosingTheQuestionOrTheDialogChangesNothing) {
         form.lists.BtJuntarCPFClick();
         form.lists.Button12Click();
         EXPECT_EQ(found.Lines(), std::vector<std::string>{"anterior"});
-        EXPECT_TRUE(form.FoundMemoSaved);
+        EXPECT_TRUE(form.FoundMemoSaved());
     }
 }
 

@@ -64,7 +64,7 @@ TEST_F(LookupTest, CpfSearchFindsNothingForAnEmptyKeyOrBeforeAFileIsLoaded) {
     EXPECT_EQ(lookup.FindStudentByCpf(" | ", OpExtract, false), 0);
     EXPECT_EQ(table.RowCount(), 10);
     EXPECT_TRUE(found.Empty());
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
@@ -74,8 +74,8 @@ TEST_F(LookupTest, CpfSearchCopiesEveryBlockItFinds) {
     // another student.
     EXPECT_EQ(found.Lines(), (std::vector<std::string>{"40|1234", kStudents[0], kStudents[1], kStudents[3],
                                                          kStudents[7], kStudents[8]}));
-    EXPECT_FALSE(form.FoundMemoSaved);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(table.RowCount(), 10);
 }
 
@@ -87,8 +87,8 @@ TEST_F(LookupTest, CpfExtractionGoesOnAtTheRowThatTookTheBlocksPlace) {
     EXPECT_EQ(TableLines(), (std::vector<std::string>{S41("BIA", "22222222222"), S42("B1", "500")}));
     EXPECT_EQ(found.LineCount(), 6);
     EXPECT_EQ(found.Line(3), S41("ANA", "11111111111"));
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.search.EditCpf.Get(), "");
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 2    -    Nr Alunos: 1");
 }
@@ -162,13 +162,13 @@ TEST_F(LookupTest, CopyAddsTheHeaderOnlyWhenTheMemoLacksIt) {
     lookup.CurrentStudentRow = 3;
     lookup.CopyStudentBlock(other);
     EXPECT_EQ(other.Lines(), (std::vector<std::string>{"algo", "xx40|1234yy", kStudents[2], kStudents[3]}));
-    EXPECT_TRUE(form.FoundMemoSaved);  // only the found-records memo counts as unsaved
+    EXPECT_TRUE(form.FoundMemoSaved());  // only the found-records memo counts as unsaved
 
     lookup.CopyStudentBlock(found);
     lookup.CopyStudentBlock(found);
     EXPECT_EQ(found.Lines(),
               (std::vector<std::string>{"40|1234", kStudents[2], kStudents[3], kStudents[2], kStudents[3]}));
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 
     lookup.CurrentStudentRow = 0;
     lookup.CopyStudentBlock(found);

@@ -308,8 +308,8 @@ TEST_F(SituationUpdateTest, GraduatesGetTheirWorkloadCompletedAndTheRestIsReport
         const MemoModel& memo = form.search.MmExtracao;
         EXPECT_EQ(memo.Line(0), "40|1234");
         EXPECT_EQ(memo.LineCount(), 1 + 2 + 3 + (overwrite ? 2 : 0));
-        EXPECT_FALSE(form.MigrationSaved);
-        EXPECT_FALSE(form.FoundMemoSaved);
+        EXPECT_FALSE(form.MigrationSaved());
+        EXPECT_FALSE(form.FoundMemoSaved());
         EXPECT_TRUE(meta.PAtualizar.Get());
         EXPECT_EQ(meta.LBM.Get(), "Proc.: 100.00% - Casos: " + count);
     }
@@ -340,7 +340,7 @@ TEST_F(MetabaseTest, RaceCodesComeFromTheLastExportRowOfTheRa) {
     EXPECT_EQ(table.CellText(7, 1) + table.CellText(7, 3) + table.CellText(7, 5) + table.CellText(7, 7), "3010");
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Concluído!\rCasos atualizados: 1"});
     EXPECT_EQ(form.search.MmExtracao.LineCount(), 3);
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 // ---------------------------------------------------------------- "Gerar Desatualizado"
@@ -393,7 +393,7 @@ TEST_F(MetabaseTest, TheNextCensusKeepsTheOpenLinksAndClearsTheYearlyFields) {
     };
     EXPECT_EQ(fields(2, {8, 24, 30, 40, 47, 55, 58, 60, 61}), "|0||0|0||0||8|");
     EXPECT_EQ(fields(4, {58}), "1|");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 6    -    Nr Alunos: 3");
 }
 
@@ -405,7 +405,7 @@ TEST_F(MetabaseTest, TheNextCensusRefusesASituationThatIsNotANumber) {
     EXPECT_EQ(ui.LastText(), "A situação \"x\" do aluno de RA 9 não é um número. Corrigir!");
     EXPECT_EQ(table.RowCount(), 5);
     EXPECT_EQ(table.CellText(24, 2), "1");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 // ---------------------------------------------------------------- "Corrigir Base DAA"

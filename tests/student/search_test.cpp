@@ -94,14 +94,14 @@ TEST_F(SearchTest, SingleSearchesShowTheStudentAndApplyTheOperation) {
     search.BtPesquisarRAClick();
     EXPECT_EQ(search.EditRA.Get(), "R4");
     EXPECT_EQ(search.MmExtracao.Lines(), (std::vector<std::string>{"40|1234", kStudents[7], kStudents[8]}));
-    EXPECT_FALSE(form.FoundMemoSaved);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
+    EXPECT_TRUE(form.MigrationSaved());
 
     search.RGO2.Set(OpExtract);  // no question before a single CPF extraction
     search.EditCpf.Set("11111111111");
     search.BtPesquisarClick();
     EXPECT_EQ(Names(), (std::vector<std::string>{"BIA", "CAIO", "DANI", "EVA"}));
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_TRUE(ui.shown.empty());
 }
 
@@ -157,7 +157,7 @@ TEST_F(SearchTest, CourseCopyTakesEveryStudentOfTheCourseButTransferRecords) {
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
     EXPECT_EQ(ui.shown[0].kind, Shown::Centered);
     EXPECT_EQ(table.RowCount(), 12);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 TEST_F(SearchTest, CourseExtractionAsksFirstAndSkipsNoStudent) {
@@ -179,8 +179,8 @@ TEST_F(SearchTest, CourseExtractionAsksFirstAndSkipsNoStudent) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"BIA"}));  // consecutive students all went
     EXPECT_EQ(ui.Texts(), (std::vector<std::string>{kExtractQuestion, "Total de registros encontrados: 4"}));
     EXPECT_EQ(search.MmExtracao.LineCount(), 9);
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 3    -    Nr Alunos: 1");
     EXPECT_EQ(ui.busyDepth, 0);
 }
@@ -210,7 +210,7 @@ TEST_F(SearchTest, SavingWritesTheMemoThroughTheDialog) {
     EXPECT_TRUE(ui.fileRequests.empty());
 
     search.MmExtracao.SetLines({"40|1234", kStudents[0], ""});
-    form.FoundMemoSaved = false;
+    SavedFlags::SetMemo(form, false);
     search.BtSalvarErrosClick();  // cancelled
     ASSERT_EQ(ui.fileRequests.size(), 1u);
     const FileDialogRequest& request = ui.fileRequests[0];
@@ -218,14 +218,14 @@ TEST_F(SearchTest, SavingWritesTheMemoThroughTheDialog) {
     EXPECT_EQ(request.filter, "Arquivo|*.txt");
     EXPECT_EQ(request.initialFolder, home.File("Erros"));
     EXPECT_EQ(request.fileName, "alunos_ToCorrect.txt");
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 
     const std::string path = home.File("Saida/achados.txt");
     home.Write("Saida/achados.txt", "old");
     ui.saveFiles.push_back(path);
     search.BtSalvarErrosClick();
     EXPECT_EQ(ReadAll(path), "40|1234\r\n" + kStudents[0] + "\r\n\r\n");
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.FoundRecordsFileName, path);
     EXPECT_EQ(search.lbErros1.Get(), path);
     EXPECT_EQ(form.ErrorsFolder, home.File("Saida"));
@@ -233,18 +233,18 @@ TEST_F(SearchTest, SavingWritesTheMemoThroughTheDialog) {
 
 TEST_F(SearchTest, AFailedSaveSaysWhyAndKeepsTheMemoUnsaved) {
     search.MmExtracao.SetLines({"40|1234", kStudents[0]});
-    form.FoundMemoSaved = false;
+    SavedFlags::SetMemo(form, false);
     ui.saveFiles.push_back(home.File("nao/existe/achados.txt"));
     search.BtSalvarErrosClick();
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_NE(ui.shown[0].text.find("achados.txt"), std::string::npos);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(search.lbErros1.Get(), "");
 }
 
 TEST_F(SearchTest, ClearingTheMemoAsksFirst) {
     search.MmExtracao.SetLines({"40|1234", "x"});
-    form.FoundMemoSaved = false;
+    SavedFlags::SetMemo(form, false);
     ui.answers = {Answer::No, Answer::Yes};
     search.Button1Click();
     EXPECT_EQ(search.MmExtracao.LineCount(), 2);
@@ -252,7 +252,7 @@ TEST_F(SearchTest, ClearingTheMemoAsksFirst) {
     EXPECT_TRUE(search.MmExtracao.Empty());
     EXPECT_EQ(ui.shown[0].text, "Deseja apagar todos os dados do editor abaixo!");
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(SearchTest, LineEndsInsideTheMemoBecomeLines) {

@@ -70,7 +70,7 @@ TEST_F(SortTest, EachMenuItemOrdersTheBlocksByItsFieldAndKeepsEveryRecord) {
             EXPECT_EQ(g.CellText(4, r + 1), "40");
             EXPECT_EQ(g.CellText(4, r + 2), "70");
         }
-        EXPECT_TRUE(form.MigrationSaved);
+        EXPECT_TRUE(form.MigrationSaved());
     }
 }
 

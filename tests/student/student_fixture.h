@@ -11,6 +11,7 @@ namespace quiralto::student::testing {
 
 using quiralto::testing::MigrationText;
 using quiralto::testing::Record;
+using quiralto::testing::SavedFlags;
 using quiralto::testing::ScriptedUi;
 using quiralto::testing::TempFolder;
 

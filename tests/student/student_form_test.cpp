@@ -79,8 +79,8 @@ TEST_F(StudentFormTest, FirstStartAsksForTheInstitutionCreatesTheFoldersAndLoads
     EXPECT_EQ(form.EdAno.Get(), std::to_string(ThisYear() - 1));
     EXPECT_EQ(form.Fields41(), 23);
     EXPECT_EQ(form.Fields42(), 73);
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), TabDetalhes);
     EXPECT_FALSE(form.CloseRequested.Get());
 }
@@ -149,7 +149,7 @@ TEST_F(StudentFormTest, MissingLayoutsCloseTheWindowWithoutAskingToSave) {
     EXPECT_EQ(ui.shown[0].text, "Arquivo de leiaute não encontrado! Reinstale o programa.");
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
     EXPECT_TRUE(bare.CloseRequested.Get());
-    EXPECT_FALSE(bare.MigrationSaved);
+    EXPECT_FALSE(bare.MigrationSaved());
 
     EXPECT_TRUE(bare.FormClose());
     EXPECT_EQ(ui.shown.size(), 1u);
@@ -173,8 +173,8 @@ class CloseTest : public StudentFormTest, public ::testing::WithParamInterface<C
 TEST_P(CloseTest, AsksOnlyAboutUnsavedDataAndAnswersDecide) {
     const CloseCase& c = GetParam();
     LoadTable(TwoStudents());
-    form.MigrationSaved = c.migrationSaved;
-    form.FoundMemoSaved = c.foundMemoSaved;
+    SavedFlags::SetTable(form, c.migrationSaved);
+    SavedFlags::SetMemo(form, c.foundMemoSaved);
     ui.answers = {c.answer};
     const std::string target = home.File("Migracao/salvo.txt");
     ui.saveFiles = {target};
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CloseTest,
 
 TEST_F(StudentFormTest, ClosingAgainAfterSavingEndsWithoutAQuestion) {
     LoadTable(TwoStudents());
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     ui.answers = {Answer::Yes};
     ui.saveFiles = {home.File("Migracao/salvo.txt")};
     EXPECT_FALSE(form.FormClose());
@@ -220,7 +220,7 @@ TEST_F(StudentFormTest, OpeningLoadsTheTableAndResetsTheTools) {
     form.batch.RGO.Set(2);
     form.search.RGO2.Set(1);
     const std::string path = OfferFile("alunos.txt", TwoStudents());
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
 
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
@@ -249,7 +249,7 @@ TEST_F(StudentFormTest, OpeningLoadsTheTableAndResetsTheTools) {
 TEST_F(StudentFormTest, OpeningAttachesTheErrorReportOfTheFile) {
     home.Write("Erros/alunos_Relatorio_erros.txt", "Linha 2: CPF inválido\r\n");
     OfferFile("alunos.txt", TwoStudents());
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
     EXPECT_EQ(form.errors.LbErros2.Get(), "alunos_Relatorio_erros.txt");
     EXPECT_TRUE(form.errors.MmErros2.Contains("CPF inválido"));
@@ -267,8 +267,8 @@ class UnsavedOpenTest : public StudentFormTest, public ::testing::WithParamInter
 TEST_P(UnsavedOpenTest, UnsavedTableIsSavedOrGivenUpBeforeAnotherFileReplacesIt) {
     const UnsavedOpenCase& c = GetParam();
     LoadTable(TwoStudents());
-    form.MigrationSaved = false;
-    form.FoundMemoSaved = false;
+    SavedFlags::SetTable(form, false);
+    SavedFlags::SetMemo(form, false);
     ui.answers = {c.answer, Answer::No};  // the second: the found records' question after a save
     if (c.saveChosen) ui.saveFiles = {home.File("Migracao/salvo.txt")};
     OfferFile("outro.txt", "40|1234\r\n" + Record("41", {{3, "CARLA"}}) + "\r\n" + Record("42", {{7, "2"}}) + "\r\n");
@@ -279,8 +279,8 @@ TEST_P(UnsavedOpenTest, UnsavedTableIsSavedOrGivenUpBeforeAnotherFileReplacesIt)
     EXPECT_EQ(form.CurrentFileName, c.opens ? "outro.txt" : "alunos.txt");
     EXPECT_EQ(form.sgAlunoAtual.RowCount(), c.opens ? 3 : 5);
     if (c.answer == Answer::No) {
-        EXPECT_TRUE(form.MigrationSaved);
-        EXPECT_TRUE(form.FoundMemoSaved);
+        EXPECT_TRUE(form.MigrationSaved());
+        EXPECT_TRUE(form.FoundMemoSaved());
     }
 }
 
@@ -321,7 +321,7 @@ TEST_F(StudentFormTest, CoursesMissingFromTheListAreToldOncePerFileOpened) {
                              Record("42", {{2, "RA1"}, {4, "9999"}, {7, "2"}}) + "\r\n";
     for (int opening = 1; opening <= 2; ++opening) {
         OfferFile("alunos.txt", text);
-        form.MigrationSaved = true;
+        SavedFlags::SetTable(form, true);
         form.BtLerArqExportClick();
         // Edits and table changes count again without telling it again.
         form.sgAlunoAtual.SetCell(7, 2, "3");
@@ -338,7 +338,7 @@ TEST_F(StudentFormTest, APreviousLayoutFileIsAnnouncedAndAdjusted) {
     std::string old42 = "42|RA1|x|1001";
     for (int k = 5; k <= 65; ++k) old42 += k == 28 ? "|1" : k == 29 ? "|A" : "|";
     OfferFile("antigo.txt", "40|1234\r\n" + old41 + "\r\n" + old42 + "\r\n");
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
 
     ASSERT_FALSE(ui.shown.empty());
@@ -356,7 +356,7 @@ TEST_F(StudentFormTest, APreviousLayoutFileIsAnnouncedAndAdjusted) {
 
 TEST_F(StudentFormTest, ACurrentLayoutFileIsNotAdjusted) {
     OfferFile("alunos.txt", TwoStudents());
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
     EXPECT_EQ(form.sgAlunoAtual.Cell(2, 2), "RA1");
     EXPECT_EQ(form.sgAlunoAtual.Cell(4, 2), "1001");
@@ -369,7 +369,7 @@ TEST_F(StudentFormTest, AStrayQuoteIsReadAsACharacterAndTheOfficerIsTold) {
     std::string text = TwoStudents();
     text.replace(text.find("ANA SILVA"), 9, "\"ANA\" SILVA");
     const std::string path = OfferFile("alunos.txt", text);
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
     EXPECT_EQ(form.sgAlunoAtual.Cell(3, 1), "\"ANA\" SILVA");
     EXPECT_EQ(form.sgAlunoAtual.Cell(3, 3), "BRUNO COSTA");
@@ -465,21 +465,21 @@ TEST_F(StudentFormTest, TheFoundRecordsFileOfTheOpenedFileIsLoadedBack) {
     form.search.MmExtracao.SetText("linha antiga");
     form.search.lbErros1.Set("antigo");
     OfferFile("dados.TXT", TwoStudents());
-    form.MigrationSaved = true;
-    form.FoundMemoSaved = false;
+    SavedFlags::SetTable(form, true);
+    SavedFlags::SetMemo(form, false);
     form.BtLerArqExportClick();
 
     EXPECT_EQ(form.FoundRecordsFileName, "dados_ToCorrect.txt");
     EXPECT_EQ(form.search.MmExtracao.Lines(), (std::vector<std::string>{"40|1234", "41|x"}));
     EXPECT_EQ(form.search.lbErros1.Get(), "dados_ToCorrect.txt");
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
 }
 
 TEST_F(StudentFormTest, WithoutAFoundRecordsFileTheMemoIsEmptied) {
     form.search.MmExtracao.SetText("linha antiga");
     form.search.lbErros1.Set("antigo");
     OfferFile("alunos.txt", TwoStudents());
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     form.BtLerArqExportClick();
     EXPECT_EQ(form.FoundRecordsFileName, "alunos_ToCorrect.txt");
     EXPECT_TRUE(form.search.MmExtracao.Empty());
@@ -491,7 +491,7 @@ TEST_F(StudentFormTest, WithoutAFoundRecordsFileTheMemoIsEmptied) {
 TEST_F(StudentFormTest, SavingRightAfterOpeningWritesTheSameBytes) {
     const std::string text = TwoStudents();
     LoadTable(text);
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     const std::string target = home.File("Saida/copia.txt");
     std::filesystem::create_directories(home.File("Saida"));
     ui.saveFiles = {target};
@@ -503,7 +503,7 @@ TEST_F(StudentFormTest, SavingRightAfterOpeningWritesTheSameBytes) {
     EXPECT_EQ(ui.fileRequests[0].initialFolder, home.File("Migracao"));
     EXPECT_EQ(ui.fileRequests[0].fileName, "alunos.txt");
     EXPECT_EQ(ReadAll(target), text);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(form.CurrentFileName, target);
     EXPECT_EQ(form.LbArquivo.Get(), "copia.txt");
     EXPECT_EQ(form.MigrationFolder, home.File("Saida"));
@@ -512,15 +512,15 @@ TEST_F(StudentFormTest, SavingRightAfterOpeningWritesTheSameBytes) {
 
 TEST_F(StudentFormTest, CancellingTheSaveDialogChangesNothing) {
     LoadTable(TwoStudents());
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     form.BtSalvarArqExportClick();
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.CurrentFileName, "alunos.txt");
 }
 
 TEST_F(StudentFormTest, AFailedSaveIsReportedAndKeepsTheTableUnsaved) {
     LoadTable(TwoStudents());
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     // A folder where the file should be: the new file cannot take its place.
     const std::string target = home.File("Migracao/pasta.txt");
     home.Write("Migracao/pasta.txt/dentro.txt", "x");
@@ -530,7 +530,7 @@ TEST_F(StudentFormTest, AFailedSaveIsReportedAndKeepsTheTableUnsaved) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].kind, Shown::Plain);
     EXPECT_FALSE(ui.shown[0].text.empty());
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.CurrentFileName, "alunos.txt");
     EXPECT_EQ(ReadAll(home.File("Migracao/pasta.txt/dentro.txt")), "x");
     int files = 0;
@@ -550,7 +550,7 @@ TEST_P(SaveFoundRecordsTest, UnsavedFoundRecordsAreOfferedAfterTheTable) {
     LoadTable(TwoStudents());
     form.FoundRecordsFileName = "alunos_ToCorrect.txt";
     form.search.MmExtracao.SetLines({"40|1234", "41|x"});
-    form.FoundMemoSaved = false;
+    SavedFlags::SetMemo(form, false);
     const std::string memoFile = home.File("Erros/alunos_ToCorrect.txt");
     std::filesystem::create_directories(home.File("Erros"));
     ui.saveFiles = {home.File("Migracao/salvo.txt"), memoFile};
@@ -560,8 +560,8 @@ TEST_P(SaveFoundRecordsTest, UnsavedFoundRecordsAreOfferedAfterTheTable) {
     ASSERT_EQ(ui.shown.size(), 1u);
     EXPECT_EQ(ui.shown[0].text, "Tem dados de erros não salvos, deseja salvar?");
     EXPECT_EQ(ui.shown[0].caption, "AVISO");
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_EQ(form.FoundMemoSaved, GetParam().memoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_EQ(form.FoundMemoSaved(), GetParam().memoSaved);
     EXPECT_EQ(FileExists(memoFile), GetParam().memoSaved);
 }
 
@@ -591,7 +591,7 @@ TEST_P(ClearTest, ClearsOnlyWhenTheOfficerGivesTheDataUp) {
     form.search.lbErros1.Set("alunos_ToCorrect.txt");
     form.batch.MmBucaLote.SetText("RA1");
     form.UpdateCounts();
-    form.MigrationSaved = !c.unsaved;
+    SavedFlags::SetTable(form, !c.unsaved);
     ui.answers.assign(c.answers.begin(), c.answers.end());
     const std::string target = home.File("Migracao/salvo.txt");
     ui.saveFiles = {target};
@@ -616,8 +616,8 @@ TEST_P(ClearTest, ClearsOnlyWhenTheOfficerGivesTheDataUp) {
         EXPECT_EQ(form.LbAluno.Get(), "");
         EXPECT_EQ(form.search.lbErros1.Get(), "");
         EXPECT_EQ(form.LbRegistro.Get(), "");
-        EXPECT_TRUE(form.MigrationSaved);
-        EXPECT_TRUE(form.FoundMemoSaved);
+        EXPECT_TRUE(form.MigrationSaved());
+        EXPECT_TRUE(form.FoundMemoSaved());
     } else {
         EXPECT_EQ(form.sgAlunoAtual.RowCount(), 5);
         EXPECT_EQ(form.detail.sgParte1.Cell(2, 3), "ANA SILVA");

@@ -46,7 +46,7 @@ protected:
     // What the officer sees of an operation's work, one labelled line each, then the table.
     std::vector<std::string> Seen() const {
         std::vector<std::string> seen{
-            "saved " + std::to_string(form.MigrationSaved) + " " + std::to_string(form.FoundMemoSaved),
+            "saved " + std::to_string(form.MigrationSaved()) + " " + std::to_string(form.FoundMemoSaved()),
             "counts " + form.LbRegistro.Get(),
         };
         for (const std::string& line : form.FoundMemo.Lines()) seen.push_back("memo " + line);
@@ -127,7 +127,7 @@ TEST_F(UndoTest, ASortUndoneGivesTheFileOrderAndTheStudentOnShowBack) {
     EXPECT_EQ(TableImage(table), before);
     EXPECT_EQ(Shown().substr(0, 20), "Aluno(a): BRUNO - (2");
     EXPECT_EQ(form.lookup.CurrentStudentRow, 3);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     form.Redo();
     EXPECT_EQ(TableImage(table), sorted);
     EXPECT_EQ(Shown().substr(0, 19), "Aluno(a): CAIO - (1");
@@ -136,14 +136,14 @@ TEST_F(UndoTest, ASortUndoneGivesTheFileOrderAndTheStudentOnShowBack) {
 // A sort leaves the table saved (no record changes), and so does making it again.
 TEST_F(UndoTest, ASortRedoneLeavesTheTableSavedAsTheSortDid) {
     Step("Código do Curso", [&] { form.sort.MenuItem2Click(); });
-    ASSERT_TRUE(form.MigrationSaved);
+    ASSERT_TRUE(form.MigrationSaved());
     form.Undo();
     form.Redo();
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     // An edit after the sort, undone: back to the sorted table the program held for saved.
     Step("edição da célula", [&] { form.detail.sgAlunoAtualEdited(3, 1, "ANA MARIA"); });
     form.Undo();
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 }
 
 TEST_F(UndoTest, AnExtractionUndoneGivesTheRowsBackInPlaceAndTakesItsMemoLinesAway) {
@@ -162,8 +162,8 @@ TEST_F(UndoTest, AnExtractionUndoneGivesTheRowsBackInPlaceAndTakesItsMemoLinesAw
     form.Undo();
     EXPECT_EQ(TableImage(table), rows);
     EXPECT_EQ(form.FoundMemo.Lines(), (std::vector<std::string>{"40|1234", "linha do arquivo de erros"}));
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 8    -    Nr Alunos: 4");
     // The cursor is back on BRUNO's row: he is the student on show, the one a detail click goes to.
     EXPECT_EQ(table.Row(), 3);
@@ -260,9 +260,9 @@ TEST_F(UndoTest, TheTableIsSavedAgainWhenUndoingComesBackToTheStateLastSaved) {
     ui.saveFiles.push_back(home.File("Migracao/salvo.txt"));
     Step("Salvar", [&] { form.BtSalvarArqExportClick(); });
     EXPECT_EQ(form.History.UndoCaption.Get(), "Desfazer edição da célula");
-    ASSERT_TRUE(form.MigrationSaved);
+    ASSERT_TRUE(form.MigrationSaved());
     Step("edição da célula", [&] { form.detail.sgAlunoAtualEdited(3, 3, "BRUNO LIMA"); });
-    ASSERT_FALSE(form.MigrationSaved);
+    ASSERT_FALSE(form.MigrationSaved());
 
     const struct {
         const char* what;
@@ -276,7 +276,7 @@ TEST_F(UndoTest, TheTableIsSavedAgainWhenUndoingComesBackToTheStateLastSaved) {
     };
     for (const auto& m : moves) {
         (form.*m.move)();
-        EXPECT_EQ(form.MigrationSaved, m.saved) << m.what;
+        EXPECT_EQ(form.MigrationSaved(), m.saved) << m.what;
     }
 }
 

@@ -108,7 +108,7 @@ TEST_F(UpdateTest, FieldUpdateWritesEveryRecordOfTheTypeOrOnlyTheCurrentValue) {
         for (const auto& [where, text] : c.cells)
             EXPECT_EQ(table.Cell(where.first, where.second), text)
                 << c.field << " field " << where.first << " row " << where.second;
-        EXPECT_FALSE(form.MigrationSaved) << c.field;
+        EXPECT_FALSE(form.MigrationSaved()) << c.field;
         ASSERT_GE(ui.shown.size(), 2u);
         EXPECT_EQ(ui.shown[1].text, "Concluído. Número de atualizações: " + std::to_string(c.count)) << c.field;
         EXPECT_EQ(ui.shown[1].caption, "Aviso");
@@ -140,7 +140,7 @@ TEST_F(UpdateTest, FieldUpdateWithABadFieldOrWithoutYesChangesNothing) {
                                                         "Verifique se o arquivo foi corretamente carregado!",
                                                         "Concluído. Número de atualizações: 0"}))
             << field;
-        EXPECT_TRUE(form.MigrationSaved);
+        EXPECT_TRUE(form.MigrationSaved());
     }
     tab.EdCampo.Set("7");
     for (Answer answer : {Answer::No, Answer::None}) {
@@ -256,8 +256,8 @@ TEST_F(UpdateTest, GroupUpdateMarksEachListRowAndReportsWhatItDid) {
     EXPECT_EQ(form.search.MmExtracao.Lines(),
               (std::vector<std::string>{"40|1234", form.RecordLine(1), form.RecordLine(2), form.RecordLine(3),
                                         form.RecordLine(4), form.RecordLine(5)}));
-    EXPECT_FALSE(form.MigrationSaved);
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.MigrationSaved());
+    EXPECT_FALSE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), TabBusca);
     EXPECT_EQ(table.Row(), 6);  // the last student located
     EXPECT_EQ(form.summary.MmSituacao.Lines()[2], "4 – Desvinculado do curso: 1");
@@ -271,8 +271,8 @@ TEST_F(UpdateTest, NothingUpdatedSaysSoAndLeavesTheFlags) {
     UpdateCourseField(1);
     EXPECT_EQ(ui.LastText(), "Nenhum registro foi corrigido! Certifique o arquivo de migração carregado!");
     EXPECT_EQ(Column(ColOutcome), std::vector<std::string>{"Sem Alteração"});
-    EXPECT_TRUE(form.MigrationSaved);
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.PageIndex.Get(), 0);
 }
 
@@ -523,20 +523,20 @@ TEST_F(UpdateTest, AreaOfEntryEntrantsBelowTheWorkloadMoveToTheSpecificCourse) {
     EXPECT_EQ(Cells(4, {4, 10, 11}), (Fields{{4, "3001"}, {10, ""}, {11, ""}}));
     for (int row : {6, 8, 10, 12}) EXPECT_EQ(Cells(row, {10, 11}), (Fields{{10, "1"}, {11, "1"}})) << row;
     EXPECT_EQ(table.Cell(4, 6), "2001");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     // Nothing left to move: nothing shown, nothing marked.
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     ui.Clear();
     tab.BtABIClick(entry);
     EXPECT_TRUE(ui.shown.empty());
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 
     // "Corrigir ABIs": the licentiate fields of every target course's students.
     tab.Button17Click();
     for (int row : {2, 4, 14}) EXPECT_EQ(Cells(row, {10, 11}), (Fields{{10, ""}, {11, ""}})) << row;
     EXPECT_EQ(Cells(6, {10, 11}), (Fields{{10, "1"}, {11, "1"}}));
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 }  // namespace

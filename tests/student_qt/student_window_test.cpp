@@ -33,6 +33,7 @@ namespace {
 
 using quiralto::testing::MigrationText;
 using quiralto::testing::Record;
+using quiralto::testing::SavedFlags;
 using quiralto::testing::TempFolder;
 
 QString Text(const QAbstractItemModel* model, int row, int col) { return model->index(row, col).data().toString(); }
@@ -172,7 +173,7 @@ TEST_F(StudentWindowTest, FileContentIsShownAsPlainTextEverywhere) {
 TEST_F(StudentWindowTest, ClosingWithUnsavedDataAsksAndCancelKeepsTheWindow) {
     StudentWindow window(&ui, &folders);
     ShowAndOpen(window);
-    window.Form().MigrationSaved = false;
+    SavedFlags::SetTable(window.Form(), false);
     ui.answers = {Answer::Cancel};
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
@@ -298,7 +299,7 @@ TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
     EXPECT_FALSE(drag(&window, {QUrl("https://www.gov.br/inep/alunos.txt")}));
     EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
 
-    window.Form().MigrationSaved = false;
+    SavedFlags::SetTable(window.Form(), false);
     ui.answers = {Answer::No};
     EXPECT_TRUE(drag(memo->viewport(), {file}, file.toString()));
     EXPECT_EQ(ui.Texts(), std::vector<std::string>{"Tem dados de migração não salvos, deseja salvar?"});
@@ -308,7 +309,7 @@ TEST_F(StudentWindowTest, AFileDroppedOnTheWindowOpensAsAfterTheOpenDialog) {
     EXPECT_EQ(window.Form().MigrationFolder, home.File("Downloads"));
 
     ui.Clear();
-    window.Form().MigrationSaved = true;
+    SavedFlags::SetTable(window.Form(), true);
     EXPECT_TRUE(drag(&window, {QUrl::fromLocalFile(QString::fromStdString(home.File("alunos.txt")))}));
     EXPECT_EQ(window.findChild<QLabel*>("LbArquivo")->text(), "alunos.txt");
     EXPECT_TRUE(ui.shown.empty()) << ui.LastText();
@@ -382,7 +383,7 @@ TEST_F(StudentWindowTest, TheEditMenuTakesBackACellEditAndAButtonsWork) {
     QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(Text(grid->model(), 2, 3), "98765432100");
-    EXPECT_TRUE(window.Form().MigrationSaved);  // the table as the file holds it
+    EXPECT_TRUE(window.Form().MigrationSaved());  // the table as the file holds it
     EXPECT_EQ(menu(), (QStringList{"Desfazer", "off", "Refazer edição da célula", "on"}));
 
     // "Excluir Linha" on ANA's record 41, then back from the menu.
@@ -397,7 +398,7 @@ TEST_F(StudentWindowTest, TheEditMenuTakesBackACellEditAndAButtonsWork) {
     EXPECT_EQ(grid->model()->rowCount(), 4);
     EXPECT_EQ(Text(grid->model(), 0, 2), "ANA SILVA");
     EXPECT_EQ(window.findChild<QLabel*>("LbRegistro")->text(), "Nr Registros: 4    -    Nr Alunos: 2");
-    EXPECT_TRUE(window.Form().MigrationSaved);
+    EXPECT_TRUE(window.Form().MigrationSaved());
     redo->trigger();
     QApplication::processEvents();
     EXPECT_EQ(grid->model()->rowCount(), 3);

@@ -16,6 +16,7 @@
 #include "common/migration_table.h"
 #include "common/settings.h"
 #include "tests/support/record_lines.h"
+#include "tests/support/saved_flags.h"
 #include "tests/support/scripted_ui.h"
 #include "tests/support/temp_folder.h"
 
@@ -55,8 +56,7 @@ protected:
         const std::string path = home.Write("Migracao/" + name, text);
         ASSERT_TRUE(LoadMigrationTable(form.Table, path));
         form.CurrentFileName = name;
-        form.MigrationSaved = true;
-        form.FoundMemoSaved = true;
+        form.MarkOpened();
         form.History.Reset();
     }
 

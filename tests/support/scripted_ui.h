@@ -11,6 +11,9 @@
 
 namespace quiralto::testing {
 
+// What the desktop answers when the officer presses Esc or closes a question box.
+inline constexpr Answer kEscape = Answer::Cancel;
+
 struct Shown {
     enum Kind { Centered, Plain, WithButtons, TextQuestion };
     Kind kind;

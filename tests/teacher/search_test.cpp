@@ -214,10 +214,10 @@ TEST_F(BatchTest, CpfListCopiesOrRemovesWholeBlocksTheLastTeachersLinksIncluded)
         ASSERT_EQ(form.Table.RowCount(), static_cast<int>(c.left.size()) + 1) << c.what;
         for (std::size_t i = 0; i < c.left.size(); ++i)
             EXPECT_EQ(form.Table.RowStrings(static_cast<int>(i) + 1), original.RowStrings(c.left[i])) << c.what;
-        EXPECT_EQ(form.MigrationSaved, !c.remove) << c.what;
-        EXPECT_FALSE(form.FoundMemoSaved) << c.what;
+        EXPECT_EQ(form.MigrationSaved(), !c.remove) << c.what;
+        EXPECT_FALSE(form.FoundMemoSaved()) << c.what;
         EXPECT_EQ(form.Table.Row(), 1) << c.what;
-        form.MigrationSaved = form.FoundMemoSaved = true;
+        form.MarkOpened();
     }
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 9    -    Nr Docentes: 4");
 }
@@ -252,14 +252,14 @@ TEST_F(BatchTest, NameListMatchesWithoutAccentsOrDoubleBlanksAndNeverRemoves) {
     // Three blanks made two by the single pass: "BRUNO  COSTA" is not in the file.
     EXPECT_EQ(form.FoundMemo.Lines(), Lines({5, 6, 7, 8, 9, 1, 2, 3}));
     EXPECT_EQ(form.Table.RowCount(), 10);
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     // The memo can be saved as the found-records file.
-    EXPECT_FALSE(form.FoundMemoSaved);
+    EXPECT_FALSE(form.FoundMemoSaved());
     ui.saveFiles.push_back(home.File("Erros/docentes_ToCorrect.txt"));
     form.search.BtSalvarErrosClick();
     EXPECT_EQ(ui.fileRequests.back().fileName, "docentes_ToCorrect.txt");
     EXPECT_EQ(home.Read("Erros/docentes_ToCorrect.txt"), JoinLines(form.FoundMemo.Lines()) + "\r\n");
-    EXPECT_TRUE(form.FoundMemoSaved);
+    EXPECT_TRUE(form.FoundMemoSaved());
     EXPECT_EQ(form.search.lbErros.Get(), home.File("Erros/docentes_ToCorrect.txt"));
 }
 

@@ -37,11 +37,11 @@ TEST_F(StaffTabsTest, ListUpdatesMarkTheTableUnsavedAndShowTheTeacher) {
     EXPECT_EQ(tab.MmCPF.Lines(), (std::vector<std::string>{"11111111111 - Ok", "22222222222"}));  // BIA: not on 31/12
     EXPECT_EQ(form.Table.CellText(38, 1), "1");
     EXPECT_EQ(form.Table.CellText(35, 1), "1");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.Table.Row(), 3);  // the last teacher looked up
     EXPECT_TRUE(ui.Texts().empty());
 
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     tab.MmCPF.SetLines({"22222222222", "99999999999"});
     tab.EdCurso.Set(" 500 ");
     tab.BtCursoClick();
@@ -49,7 +49,7 @@ TEST_F(StaffTabsTest, ListUpdatesMarkTheTableUnsavedAndShowTheTeacher) {
     EXPECT_EQ(ui.clipboard, "99999999999\r");
     EXPECT_EQ(Column(1), (std::vector<std::string>{"31", "32", "31", "32"}));
     EXPECT_EQ(form.Table.CellText(2, 4), "500");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 4    -    Nr Docentes: 2");
 
     // Removing the link on show asks with the course and the teacher's name.
@@ -105,7 +105,7 @@ TEST_F(StaffTabsTest, DataCorrectionsAndTheStaffDataTheyNeed) {
     EXPECT_EQ(ui.LastText(), "Total de não declarados :2");
     tab.BtAtualizaCorRacaClick();
     EXPECT_EQ(ui.LastText(), "É necessário carregar os dados dos docentes da Tarvina");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
 
     InepForm inep(ui, form, form.staff, form.DecimalSeparator);
     LoadStaff(inep);
@@ -115,16 +115,16 @@ TEST_F(StaffTabsTest, DataCorrectionsAndTheStaffDataTheyNeed) {
     EXPECT_EQ(form.Table.CellText(7, 3), "6");  // "AZUL" is no race of the table: the file's code stays
     EXPECT_EQ(tab.MmDados.Lines(), std::vector<std::string>{"A1;  11111111111;  0 -> 3"});
     EXPECT_EQ(ui.LastText(), "Total de não declarados :2\rAtualizados com a cor/raça dos dados da Tarvina: 1");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 
     tab.MmDados.Clear();
     tab.Button6Click();
     tab.Button8Click();
     EXPECT_EQ(tab.MmDados.Lines(), (std::vector<std::string>{"22222222222", "Mestres: 1", "Doutores: 1"}));
-    form.MigrationSaved = true;
+    SavedFlags::SetTable(form, true);
     tab.Button3Click();
     EXPECT_EQ(form.Table.CellText(24, 3), "1");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
 }
 
 TEST_F(StaffTabsTest, AssociatingDepartmentsOpensTheInepWindowWithoutStaffData) {

@@ -14,6 +14,7 @@
 namespace quiralto::teacher::testing {
 
 using quiralto::testing::Record;
+using quiralto::testing::SavedFlags;
 using quiralto::testing::ScriptedUi;
 using quiralto::testing::TempFolder;
 
@@ -33,8 +34,7 @@ protected:
         EnsureFolder(form.ErrorsFolder);
         EnsureFolder(form.MigrationFolder);
         // As start-up leaves them.
-        form.MigrationSaved = true;
-        form.FoundMemoSaved = true;
+        form.MarkOpened();
     }
 
     // Opens the records as the officer does, answering the open dialog.

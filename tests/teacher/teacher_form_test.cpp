@@ -20,7 +20,8 @@ protected:
         ini.WriteString("Docente", "Inicio Anoletivo", "02/03/2024");
         if (!file.empty()) ini.WriteString("Docente", "Docentes", file);
         ini.UpdateFile();
-        form.MigrationSaved = form.FoundMemoSaved = false;
+        SavedFlags::SetTable(form, false);
+        SavedFlags::SetMemo(form, false);
         form.FormShow();
     }
 };
@@ -58,7 +59,7 @@ TEST_F(TeacherFormTest, ThePreviousLayoutGetsField15AndTheSituationFromTeaching)
         EXPECT_EQ(form.Table.CellText(24, 1), c.situation) << c.what;
         EXPECT_EQ(form.LbArquivo.Get(), "antigo.txt") << c.what;
         EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 2    -    Nr Docentes: 1") << c.what;
-        EXPECT_TRUE(form.MigrationSaved && form.FoundMemoSaved) << c.what;
+        EXPECT_TRUE(form.MigrationSaved() && form.FoundMemoSaved()) << c.what;
     }
     // Saved with the current layout's fields.
     ui.saveFiles.push_back(home.File("Migracao/novo.txt"));
@@ -73,12 +74,12 @@ TEST_F(TeacherFormTest, SavingWritesTheHeaderAndEachRecordWithItsLayoutsFields) 
     Open({Record("31", {{3, "ANA"}, {38, "1"}}) + "|extra", Record("32", {{2, "100"}}), "33|x|y", " "});
     form.Table.SetCell(1, 4, "");
     form.detail.sgDocenteAtualValidateEntry(3, 1, "ANA MARIA");
-    EXPECT_FALSE(form.MigrationSaved);
+    EXPECT_FALSE(form.MigrationSaved());
     ui.saveFiles.push_back(home.File("saida.txt"));
     form.BtSalvarCursoClick();
     EXPECT_EQ(home.Read("saida.txt"),
               "30|1234\r\n" + Record("31", {{3, "ANA MARIA"}, {38, "1"}}) + "\r\n32|100\r\n33\r\n\r\n");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     EXPECT_EQ(form.MigrationFolder, home.Path());
 }
 
@@ -126,7 +127,7 @@ TEST_F(TeacherFormTest, StartUpReadsItsSectionAndCloseWritesIt) {
     EXPECT_TRUE(DirectoryExists(home.File("Documentos/Quiralto/Docente/Erros")));
     form.staff.AcademicYearEnd.Set("20/12/2024");
     form.Table.SetCell(3, 1, "BIA");
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     ui.answers = {Answer::Cancel};
     EXPECT_FALSE(form.FormClose());
     EXPECT_EQ(ui.LastText(), "Deseja salvar os dados atuais antes de sair?");
@@ -148,7 +149,7 @@ TEST_F(TeacherFormTest, ClearingAsksAboutUnsavedDataAndEmptiesEveryList) {
     Open({Record("31", {{3, "ANA"}, {4, "11111111111"}, {24, "1"}}), Record("32", {{2, "100"}})});
     form.exercise.BtCompararClick();
     form.batch.MmCPF2.SetLines({"x"});
-    form.MigrationSaved = false;
+    SavedFlags::SetTable(form, false);
     ui.answers = {Answer::Yes};
     ui.saveFiles.push_back(std::nullopt);
     form.BtLimparClick();
@@ -161,7 +162,7 @@ TEST_F(TeacherFormTest, ClearingAsksAboutUnsavedDataAndEmptiesEveryList) {
     EXPECT_TRUE(form.batch.MmCPF2.Empty());
     EXPECT_EQ(form.LbDocente.Get(), "");
     EXPECT_EQ(form.exercise.LbFiltro.Get(), "");
-    EXPECT_TRUE(form.MigrationSaved && form.FoundMemoSaved);
+    EXPECT_TRUE(form.MigrationSaved() && form.FoundMemoSaved());
     EXPECT_TRUE(form.CurrentFileName.empty());
 }
 

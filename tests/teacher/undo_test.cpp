@@ -34,7 +34,7 @@ protected:
         form.SelectCell(col, row);
     }
     std::vector<std::string> Seen() const {
-        std::vector<std::string> seen{"saved " + std::to_string(form.MigrationSaved), "counts " + form.LbRegistro.Get(),
+        std::vector<std::string> seen{"saved " + std::to_string(form.MigrationSaved()), "counts " + form.LbRegistro.Get(),
                                       "teacher " + form.LbDocente.Get()};
         const std::vector<std::string> image = TableImage(table);
         seen.insert(seen.end(), image.begin(), image.end());
@@ -91,7 +91,7 @@ TEST_F(TeacherUndoTest, AfterAnUndoTheLinkOnShowAndTheSearchesStartAfresh) {
     form.Undo();
     EXPECT_EQ(form.LbRegistro.Get(), "Nr Registros: 6    -    Nr Docentes: 3");
     EXPECT_EQ(table.CellText(2, 2), "100");
-    EXPECT_TRUE(form.MigrationSaved);
+    EXPECT_TRUE(form.MigrationSaved());
     // The rows the searches went on from may hold others now: they start from the top.
     EXPECT_EQ(form.lookup.cursor.SearchPos, 0);
     EXPECT_EQ(form.lookup.FoundRow, 0);

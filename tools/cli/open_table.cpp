@@ -28,6 +28,10 @@ StringGrid OpenTable(const std::string& path, std::string_view headerType, int* 
     // A script fed the wrong file must not get a "converted" one back.
     const std::string_view first = read.rows.Cell(1, 0);
     if (first != headerType) throw NotOfModule(path, first, headerType);
+    // The whole file: records of another module after the header would be written cut.
+    if (const std::string_view foreign = ForeignRecordType(read.rows, headerType); !foreign.empty())
+        throw CliError{"o arquivo " + path + " não é deste módulo: tem registros do tipo " + std::string(foreign) +
+                       ", que não são de arquivos com o cabeçalho " + std::string(headerType)};
     if (!read.notice.empty()) std::cerr << "quiralto-cli: aviso: " << read.notice << "\n";
     if (widest) *widest = read.widestRecord;
     if (institution) *institution = read.rows.CellText(2, 0);

@@ -97,8 +97,7 @@ public:
         form.Shared.FederalInstitution = federal;
         form.Table = OpenStudentTable(input, federal);
         form.CurrentFileName = FileNameOf(input);
-        form.MigrationSaved = true;
-        form.FoundMemoSaved = true;
+        form.MarkOpened();
     }
 
     void Write(const std::string& output) const {
