@@ -126,6 +126,8 @@ TEST_F(TeacherFixture, NamesAreFoundWithOrWithoutAccentsAndCaseInFilesOfEitherEn
         {"MARIA JOSE", {3}},
     };
     for (const auto& f : files) {
+        // The copies of the batch search before are not kept.
+        if (&f != files) ui.answers = {Answer::No};
         Open({Record("31", {{3, f.first}, {4, "11111111111"}}), Record("32", {{2, "100"}}),
               Record("31", {{3, f.second}, {4, "22222222222"}})},
              std::string("docentes-") + f.encoding + ".txt");
@@ -149,7 +151,6 @@ TEST_F(TeacherFixture, NamesAreFoundWithOrWithoutAccentsAndCaseInFilesOfEitherEn
         const CourseLinkOutcome linked = LinkCourse(table, {"Conceicao", "maria josé"}, "500", /*byName=*/true);
         EXPECT_EQ(linked.marked, 2) << f.encoding;
         EXPECT_EQ(linked.notFound, "") << f.encoding;
-        form.FoundMemoSaved = true;
     }
 }
 
