@@ -384,6 +384,12 @@ const char* const k1252[32] = {
 
 }  // namespace
 
+std::string FoldAccentsAndCase(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return AsciiUpperCase(text);
+    return UpperCase(RemoveAccents(ShownAsUtf8(text)));
+}
+
 std::string ShownAsUtf8(std::string_view s) { return IsValidUtf8(s) ? std::string(s) : Latin1ToUtf8(s); }
 
 std::string Latin1ToUtf8(std::string_view s) {

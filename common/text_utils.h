@@ -59,6 +59,12 @@ std::string TextBetween(std::string_view text, char open, char close);
 // á à ã â ä → a and the rest of the 51 accented letters to their plain letter.
 std::string RemoveAccents(std::string_view text);
 
+// A name as the searches compare it: accents removed, then upper case
+// ("São José" and "SAO JOSE" give the same). Cells keep the bytes of their
+// file: text that is not UTF-8 is read as Windows-1252, so a name from a
+// single-byte file and one typed by the officer fold alike. The result is UTF-8.
+std::string FoldAccentsAndCase(std::string_view text);
+
 std::string DigitsOnly(std::string_view text);
 // The Brazilian CPF check-digit rule on the digits of the text.
 bool IsValidCpf(std::string_view text);

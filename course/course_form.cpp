@@ -78,7 +78,7 @@ void CourseForm::sgCursoTitleClick(int col) {
 void CourseForm::BtApVagasClick() {
     const VacancyUpdate update = ApplyVacancyTotals(sgCurso, FormVagas.SGTotal);
     if (update.stopped) {
-        ui.CenteredMessage("Curso não encontrado: " + update.unknownShiftCode, kAviso, Buttons::Ok);
+        ui.CenteredMessage(StoppedMessage(update), kAviso, Buttons::Ok);
         return;
     }
     lookup.SelectRow(1);

@@ -79,9 +79,12 @@ void CleanVestibularReport(StringGrid& grid) {
             name = TrimCopy(Without(name, shift));
         }
         grid.SetCell(3, 0, "Campus");
+        // A row cleaned before has no campus left in its name: it keeps the one it has.
         const std::string campus = TrimCopy(TextBetween(inner, '-', ')'));
-        grid.SetCell(3, r, campus);
-        if (!campus.empty()) name = TrimCopy(Without(name, campus));
+        if (!campus.empty()) {
+            grid.SetCell(3, r, campus);
+            name = TrimCopy(Without(name, campus));
+        }
         grid.SetCell(1, r, Trim(Without(name, "(-)")));
     }
 }

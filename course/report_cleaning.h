@@ -31,7 +31,8 @@ std::string_view ShiftOfLetter(std::string_view letter, bool vestibular);
 
 // Vestibular: 0 code, 1 "Name (M-Campus)", 2, 3 ("EAD" for a distance
 // course), 4 vacancies, 5 candidates; becomes 0 code, 1 name, 2 "Turno",
-// 3 "Campus", 4, 5. Rows of a distance course keep their name.
+// 3 "Campus", 4, 5. Rows of a distance course keep their name; rows cleaned
+// before keep what they have, so a report pasted again may be cleaned again.
 void CleanVestibularReport(StringGrid& grid);
 
 // "Aprova Paraná": 0 "Name (Shift - Campus)", 1 to 5; becomes 0 name,

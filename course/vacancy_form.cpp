@@ -22,12 +22,41 @@ void PrepareTable(StringGrid& grid, std::initializer_list<std::string_view> titl
     grid.SetColWidths(std::move(widths));
 }
 
-// Counts in the reports: a cell that is not a whole number counts as 0.
-std::int64_t Count(std::string_view cell) { return ParseInt64(cell).value_or(0); }
-
-std::string Sum(std::string_view a, std::string_view b) { return ToString(Count(a) + Count(b)); }
+// The sum of two counts. A text that is no count is carried on instead, so
+// that "Ap. Vagas " finds it and writes nothing rather than a total short of it.
+std::string Sum(std::string_view a, std::string_view b) {
+    const auto x = ReadCount(a);
+    if (!x) return std::string(a);
+    const auto y = ReadCount(b);
+    if (!y) return std::string(b);
+    return ToString(*x + *y);
+}
 
 }  // namespace
+
+std::optional<std::int64_t> ReadCount(std::string_view cell) {
+    const std::string_view text = FullTrim(cell);
+    if (text.empty()) return 0;
+    // Thousands separated by dots: groups of three digits after the first group of one to three.
+    std::string digits;
+    const std::vector<std::string_view> groups = Split(text, ".");
+    if (groups.size() > 1) {
+        std::string_view first = groups[0];
+        if (!first.empty() && (first[0] == '-' || first[0] == '+')) first.remove_prefix(1);
+        if (first.empty() || first.size() > 3) return std::nullopt;
+        for (std::size_t i = 1; i < groups.size(); ++i)
+            if (groups[i].size() != 3) return std::nullopt;
+        for (std::string_view group : groups) digits += group;
+        return ParseInt64(digits);
+    }
+    return ParseInt64(text);
+}
+
+std::string CountText(std::string_view cell) {
+    if (FullTrim(cell).empty()) return {};
+    const auto count = ReadCount(cell);
+    return count ? ToString(*count) : std::string(cell);
+}
 
 VacancyForm::VacancyForm(UiPort& ui) : ui_(ui) {
     PrepareTable(SGCurso, {"CD_eMEC", "NM_CURSO", "TURNO", "NM_CAMPUS", "Vagas", "Candidatos"},
@@ -104,11 +133,12 @@ void VacancyForm::ResetOfferWork(std::string_view title4, std::string_view title
     }
 }
 
-template <typename Apply> void VacancyForm::Tally(StringGrid& report, bool substitute, Apply apply) {
+template <typename Apply>
+void VacancyForm::Tally(StringGrid& report, bool substitute, std::array<int, 2> counts, Apply apply) {
     DeleteEmptyCodeRows(report);
     DeleteEmptyOfferRows();
     ResetOfferWork("Vagas", "Candidatos");
-    std::string missing;
+    std::string missing, notNumbers;
     {
         GridUpdate update(SGCurso);
         for (int r = 1; r < report.RowCount(); ++r) {
@@ -117,12 +147,18 @@ template <typename Apply> void VacancyForm::Tally(StringGrid& report, bool subst
             const std::string shift = TrimCopy(report.Cell(2, r));
             if (const int offer = FindCourseRow(code, shift)) {
                 apply(r, offer);
+                for (int col : counts)
+                    if (!ReadCount(report.Cell(col, r)))
+                        notNumbers += "linha " + std::to_string(r) + ", " + report.CellText(col, 0) + ": \"" +
+                                      report.CellText(col, r) + "\"\r";
             } else {
                 missing += code + " " + report.CellText(1, r) + " " + shift + "\r";
             }
         }
     }
     if (!missing.empty()) ui_.ShowMessage("Não encontou o curso: \r" + missing);
+    if (!notNumbers.empty())
+        ui_.ShowMessage("Quantidades que não são números (corrija-as antes de \"Ap. Vagas \"):\r" + notNumbers);
     SizeTotalToOffers();
 }
 
@@ -130,9 +166,9 @@ template <typename Apply> void VacancyForm::Tally(StringGrid& report, bool subst
 
 void VacancyForm::BtSISUClick() {
     // A later line for the same offer takes the place of an earlier one.
-    Tally(SGSisu, /*substitute=*/true, [this](int line, int offer) {
-        SGCurso.SetCell(4, offer, SGSisu.Cell(4, line));
-        SGCurso.SetCell(5, offer, SGSisu.Cell(5, line));
+    Tally(SGSisu, /*substitute=*/true, {4, 5}, [this](int line, int offer) {
+        SGCurso.SetCell(4, offer, CountText(SGSisu.Cell(4, line)));
+        SGCurso.SetCell(5, offer, CountText(SGSisu.Cell(5, line)));
     });
     CopyColumnToTotal(0, TotalCode);
     CopyColumnToTotal(2, TotalShift);
@@ -144,7 +180,7 @@ void VacancyForm::BtSISUClick() {
 void VacancyForm::Button5Click() {
     if (BtDepVestibaEnabled.Get()) BtDepVestibaClick();
     // Lines of the same offer add up: the poles of a distance course.
-    Tally(SGVestiba, /*substitute=*/false, [this](int line, int offer) {
+    Tally(SGVestiba, /*substitute=*/false, {4, 5}, [this](int line, int offer) {
         SGCurso.SetCell(4, offer, Sum(SGCurso.Cell(4, offer), SGVestiba.Cell(4, line)));
         SGCurso.SetCell(5, offer, Sum(SGCurso.Cell(5, offer), SGVestiba.Cell(5, line)));
     });
@@ -157,7 +193,7 @@ void VacancyForm::BtTRemanClick() {
     if (BtDepRemanEnabled.Get()) BtDepRemanClick();
     if (BtCDEMECEnabled.Get()) BtCDEMECClick();
     // Cleaned and coded: 0 code, 1 name, 2 shift, 3 campus, 4 degree, 5 vacancies, 6 candidates.
-    Tally(SGRemanecente, /*substitute=*/false, [this](int line, int offer) {
+    Tally(SGRemanecente, /*substitute=*/false, {5, 6}, [this](int line, int offer) {
         SGCurso.SetCell(4, offer, Sum(SGCurso.Cell(4, offer), SGRemanecente.Cell(5, line)));
         SGCurso.SetCell(5, offer, Sum(SGCurso.Cell(5, offer), SGRemanecente.Cell(6, line)));
     });
@@ -243,6 +279,9 @@ void VacancyForm::GridPaste(StringGrid& grid) {
     const int col = std::clamp(grid.Col(), 0, std::max(grid.ColCount() - 1, 0));
     const int row = std::max(grid.Row(), grid.FixedRows());
     PasteTabTextAt(grid, ui_.ClipboardText(), col, row, ui_);
+    // A report pasted again brings its shift letters back into the names: it needs its cleaning
+    // again, or its evening lines would count for the first offer of their code.
+    if (&grid == &SGVestiba) BtDepVestibaEnabled.Set(true);
 }
 
 void VacancyForm::GridTitleClick(StringGrid& grid, int col) {

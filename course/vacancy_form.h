@@ -10,7 +10,10 @@
 // takes its total row with it.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +44,14 @@ enum TotalColumn : int {
     TotalAbiLink,   // "Vinc. ABI"
     TotalColumns,
 };
+
+// A count of a report or of the total table. Spreadsheets write "1.210" (a
+// thousands separator) and "400 " (a blank after it): both are numbers. An
+// empty cell is 0; none for a text that is still not a whole number.
+std::optional<std::int64_t> ReadCount(std::string_view cell);
+// The count as the census file takes it ("1.210" gives "1210"; an empty cell
+// stays empty); a text that is no count is kept as it is.
+std::string CountText(std::string_view cell);
 
 class VacancyForm {
 public:
@@ -102,9 +113,10 @@ private:
     // Titles of the work columns 4 and 5, and both emptied.
     void ResetOfferWork(std::string_view title4, std::string_view title5);
     void SizeTotalToOffers();
-    // One tally over a report: code in column 0, shift in column 2; `apply`
-    // gets the report row and the offer row. Lists the lines matching no offer.
-    template <typename Apply> void Tally(StringGrid& report, bool substitute, Apply apply);
+    // One tally over a report: code in column 0, shift in column 2, the counts
+    // in `counts`; `apply` gets the report row and the offer row. Lists the
+    // lines matching no offer, and the counts that are no numbers.
+    template <typename Apply> void Tally(StringGrid& report, bool substitute, std::array<int, 2> counts, Apply apply);
     void AssignCodes(StringGrid& report, bool trimValues);
 
     UiPort& ui_;

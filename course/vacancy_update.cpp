@@ -51,6 +51,24 @@ VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total) {
         }
         applied.emplace_back(g, course);
     }
+    // Every figure written is a number, or nothing is written: a total silently short of a
+    // count is worse than none.
+    for (const auto& [g, course] : applied) {
+        const std::string_view link = total.Cell(TotalAbiLink, g);
+        const bool entryArea = link == "ABI";
+        const bool linked = ParseInt64(link).value_or(0) != 0;
+        for (const auto& [col, written] :
+             {std::pair{TotalTV, !linked}, std::pair{TotalVR, !entryArea}, std::pair{TotalVE, !entryArea},
+              std::pair{TotalTC, !linked}, std::pair{TotalCR, !entryArea}, std::pair{TotalCE, !entryArea}}) {
+            if (!written || ReadCount(total.Cell(col, g))) continue;
+            result.notNumbers.push_back(total.CellText(TotalCode, g) + " " + total.CellText(TotalShift, g) + " " +
+                                        total.CellText(col, 0) + ": \"" + total.CellText(col, g) + "\"");
+        }
+    }
+    if (!result.notNumbers.empty()) {
+        result.stopped = true;
+        return result;
+    }
 
     GridUpdate update(table);
     if (!applied.empty() && table.ColCount() <= kLastVacancyField) table.SetColCount(kLastVacancyField + 1);
@@ -60,8 +78,8 @@ VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total) {
     for (int r = 1; r < table.RowCount(); ++r) {
         // Each field is set once, to its final text: a run that repeats the
         // last one changes nothing.
-        std::array<std::string_view, kLastVacancyField - kFirstVacancyField + 1> fields{};
-        const auto field = [&fields](int f) -> std::string_view& {
+        std::array<std::string, kLastVacancyField - kFirstVacancyField + 1> fields{};
+        const auto field = [&fields](int f) -> std::string& {
             return fields[static_cast<std::size_t>(f - kFirstVacancyField)];
         };
         const std::vector<int>& offers = offersOfRow[static_cast<std::size_t>(r)];
@@ -72,9 +90,9 @@ VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total) {
             const std::string_view link = total.Cell(TotalAbiLink, g);
             const bool entryArea = link == "ABI";
             const bool linked = ParseInt64(link).value_or(0) != 0;
-            const auto figure = [&](int col, bool zero, bool empty) -> std::string_view {
+            const auto figure = [&](int col, bool zero, bool empty) -> std::string {
                 if (empty) return {};
-                return zero ? std::string_view("0") : total.Cell(col, g);
+                return zero ? std::string("0") : CountText(total.Cell(col, g));
             };
             const int start = ShiftBlockStart(total.Cell(TotalShift, g));
             field(start) = "1";
@@ -92,6 +110,13 @@ VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total) {
         if (edit.Commit()) result.changed = true;
     }
     return result;
+}
+
+std::string StoppedMessage(const VacancyUpdate& update) {
+    if (update.notNumbers.empty()) return "Curso não encontrado: " + update.unknownShiftCode;
+    std::string message = "Quantidades da tabela TOTAL que não são números (nada foi gravado nos cursos):";
+    for (const std::string& line : update.notNumbers) message += "\r" + line;
+    return message;
 }
 
 }  // namespace quiralto::course

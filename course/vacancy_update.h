@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/string_grid.h"
 
@@ -15,6 +16,9 @@ struct VacancyUpdate {
     // The code of the first offer whose shift is none of the four words: the
     // update stopped before changing anything. Empty when it ran.
     std::string unknownShiftCode;
+    // The figures the update would write that are no numbers, one line each
+    // ("code shift column: text"): the update stopped before changing anything.
+    std::vector<std::string> notNumbers;
     bool stopped = false;
     // Some cell of the table changed.
     bool changed = false;
@@ -28,7 +32,12 @@ struct VacancyUpdate {
 // special programmes; an entry-area course ("Vinc. ABI" holds "ABI") has "0"
 // for the remaining and special figures, a course linked to one (an e-MEC
 // code there) no totals. The other blocks of a filled course get "0" as
-// their first field, and field 1 becomes "21".
+// their first field, and field 1 becomes "21". Counts are written as whole
+// numbers ("1.210" as "1210"); a figure that is none stops the update
+// before it changes anything, as an unknown shift does.
 VacancyUpdate ApplyVacancyTotals(StringGrid& table, const StringGrid& total);
+
+// Why an update stopped, for the officer.
+std::string StoppedMessage(const VacancyUpdate& update);
 
 }  // namespace quiralto::course

@@ -79,10 +79,11 @@ CourseLinkOutcome LinkCourse(StringGrid& table, std::vector<std::string> list, s
     std::vector<std::string> keys;
     keys.reserve(out.list.size());
     for (const std::string& line : out.list)
-        keys.push_back(byName ? UpperCase(RemoveAccents(Trim(line))) : CpfListKey(Trim(line)));
+        keys.push_back(byName ? FoldAccentsAndCase(Trim(line)) : CpfListKey(Trim(line)));
     // New link records hold empty names and CPFs: they never match a key, so
     // every look-up may be made on the table as it was, and the records go in at the end.
-    const std::vector<int> lastRow = LastRowContainingEach(table, column, 1, keys);
+    const std::vector<int> lastRow =
+        LastRowContainingEach(table, column, 1, keys, byName ? CellForm::Folded : CellForm::AsWritten);
     std::vector<char> newLink(static_cast<std::size_t>(table.RowCount()), 0);
     if (table.ColCount() <= FieldTeachingOnSite) table.SetColCount(FieldTeachingOnSite + 1);
     GridUpdate update(table);

@@ -35,8 +35,8 @@ struct CourseLinkOutcome {
     int marked = 0;                 // teachers found (field 31 set to "1")
 };
 
-// Each line, a CPF or (byName) a name without accents in upper case, looked up from the bottom as
-// part of field 4 or 3 of any row; the row found gets "1" in field 31 and, unless one of the link
+// Each line, a CPF or (byName) a name, looked up from the bottom as part of field 4 or 3 of any
+// row (names without accents and case on both sides); the row found gets "1" in field 31 and, unless one of the link
 // records right after it already has the course, a new link record right below it.
 CourseLinkOutcome LinkCourse(StringGrid& table, std::vector<std::string> list, std::string_view courseCode,
                              bool byName);

@@ -25,7 +25,9 @@ public:
             if (added) distinct.push_back(key);
             keyOfLine_.push_back(it->second);
         }
-        rows_ = RowsContainingEach(table, field, 1, distinct);
+        rows_ =
+            RowsContainingEach(table, field, 1, distinct,
+                               SearchMatch(field) == KeyMatch::ContainsFolded ? CellForm::Folded : CellForm::AsWritten);
         next_.assign(distinct.size(), 0);
     }
 

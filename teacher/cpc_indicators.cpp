@@ -135,7 +135,9 @@ std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid&
         courses.SetCell(5, s, std::to_string(count));
         courses.SetCell(6, s, std::to_string(masters));
         courses.SetCell(7, s, std::to_string(doctors));
-        if (count > 0) courses.SetCell(8, s, percent(regime, count));
+        // A course without teachers has no regime share: the column never keeps what a list opened
+        // before held there (an e-MEC list's CPC year) nor an earlier run's share.
+        courses.SetCell(8, s, count > 0 ? percent(regime, count) : std::string());
 
         std::stable_sort(listed.begin(), listed.end(), [&](int a, int b) {
             return rank[static_cast<std::size_t>(a)] < rank[static_cast<std::size_t>(b)];

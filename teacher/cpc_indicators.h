@@ -21,7 +21,7 @@ struct CpcOptions {
 };
 
 // Writes the counters into columns 5 to 8 of the course list (9 columns;
-// a course without teachers keeps its earlier "%Regime") and returns the
+// a course without teachers has an empty "%Regime") and returns the
 // memo's lines. `staff` gives the teachers' departments (by name, the
 // latest admission); empty without staff data.
 std::vector<std::string> RunCpcIndicators(StringGrid& courses, const StringGrid& table, const StringGrid& staff,

@@ -27,12 +27,17 @@ void DataTab::BtAtualizaCorRacaClick() {
         frame_.ui.ShowMessage(kNeedStaffData);
         return;
     }
-    int count = 0;
+    RaceFill fill;
     {
         BusyCursor busy(frame_.ui);
-        count = FillRaceFromStaff(frame_.Table, staff_.SG2);
+        fill = FillRaceFromStaff(frame_.Table, staff_.SG2);
     }
-    frame_.ui.ShowMessage("Total de não declarados :" + std::to_string(count));
+    MmDados.SetLines(fill.changed);
+    std::string message = "Total de não declarados :" + std::to_string(fill.undeclared);
+    if (!fill.raceColumn)
+        message += "\rOs dados da Tarvina não têm a coluna \"LT_RACA\": nenhuma cor/raça foi alterada.";
+    else message += "\rAtualizados com a cor/raça dos dados da Tarvina: " + std::to_string(fill.changed.size());
+    frame_.ui.ShowMessage(message);
 }
 
 void DataTab::Button3Click() { MarkInExercise(frame_.Table); }

@@ -43,11 +43,10 @@ void SearchTab::BtPesquisarCPFClick() {
 }
 
 void SearchTab::BtPesquisarNomeClick() {
-    EditNome.Set(AsciiUpperCase(EditNome.Get()));
+    EditNome.Set(UpperCase(EditNome.Get()));
     const std::string name = EditNome.Get();
     if (Trim(name).empty()) return;
-    if (lookup_.FindNext(AsciiUpperCase(Trim(RemoveAccents(name))), FieldName) == 0)
-        NotFound("Docente Nome: " + name + " não foi encontrado!");
+    if (lookup_.FindNext(name, FieldName) == 0) NotFound("Docente Nome: " + name + " não foi encontrado!");
     if (lookup_.cursor.SearchPos >= frame_.Table.RowCount() - 1) frame_.ui.ShowMessage("Busca Encerrada!");
     EndOfTable(EditNome);
 }

@@ -20,7 +20,8 @@ std::vector<std::string> UndeclaredRaceLines(const StringGrid& table) {
     return lines;
 }
 
-int FillRaceFromStaff(StringGrid& table, const StringGrid& staff) {
+RaceFill FillRaceFromStaff(StringGrid& table, const StringGrid& staff) {
+    RaceFill fill;
     std::vector<int> rows;
     std::vector<std::string> cpfs;
     for (int r = 1; r < table.RowCount(); ++r) {
@@ -28,10 +29,23 @@ int FillRaceFromStaff(StringGrid& table, const StringGrid& staff) {
         rows.push_back(r);
         cpfs.push_back(table.CellText(FieldCpf, r));
     }
-    const StaffByCpf lookup(staff, MapStaffColumns(staff), cpfs, CurrentCalendarYear());
+    fill.undeclared = static_cast<int>(rows.size());
+    const StaffColumns columns = MapStaffColumns(staff);
+    fill.raceColumn = columns.raceTitled;
+    if (!fill.raceColumn) return fill;
+    const StaffByCpf lookup(staff, columns, cpfs, CurrentCalendarYear());
     GridUpdate update(table);
-    for (std::size_t i = 0; i < rows.size(); ++i) table.SetCell(FieldRace, rows[i], lookup.Race(i));
-    return static_cast<int>(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        // "0" (would not declare) and "6" (no information) say more than nothing: only a
+        // race the export states takes their place.
+        const std::string race = lookup.Race(i);
+        if (race.empty()) continue;
+        const int r = rows[i];
+        fill.changed.push_back(table.CellText(FieldId, r) + ";  " + table.CellText(FieldCpf, r) + ";  " +
+                               table.CellText(FieldRace, r) + " -> " + race);
+        table.SetCell(FieldRace, r, race);
+    }
+    return fill;
 }
 
 int MarkInExercise(StringGrid& table) {

@@ -16,9 +16,15 @@ bool RaceUndeclared(std::string_view code);
 // "field 2;  field 4" of every teacher whose race is not declared.
 std::vector<std::string> UndeclaredRaceLines(const StringGrid& table);
 
-// Every teacher whose race is not declared gets the staff data's race of its
-// CPF (empty when the staff data has none); returns how many there were.
-int FillRaceFromStaff(StringGrid& table, const StringGrid& staff);
+struct RaceFill {
+    int undeclared = 0;                // teachers whose race was not declared
+    std::vector<std::string> changed;  // "field 2;  field 4;  old -> new" of each teacher given a race
+    bool raceColumn = true;            // the staff data has a race column
+};
+
+// Every teacher whose race is not declared gets the race the staff data states for its CPF; a
+// teacher the staff data states none for keeps the code the file has.
+RaceFill FillRaceFromStaff(StringGrid& table, const StringGrid& staff);
 
 // Teachers with on-site or distance undergraduate teaching, research or
 // extension (field 31, 32, 35 or 36 "1") are in exercise (field 24 "1");

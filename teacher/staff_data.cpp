@@ -38,7 +38,7 @@ int DateOr2099(std::string_view text, int currentYear) {
     return ParseDayMonthYear(text, currentYear).value_or(DayNumber(2099, 1, 1));
 }
 
-std::string TitleKey(std::string_view title) { return RemoveAccents(AsciiUpperCase(Trim(title))); }
+std::string TitleKey(std::string_view title) { return FoldAccentsAndCase(Trim(title)); }
 
 // A delimited text file read into a grid whose first line is the title row, decoded as every
 // side file is: a Windows-1252 export shows and compares as the UTF-8 ones do. `prepare`
@@ -103,7 +103,10 @@ StaffColumns MapStaffColumns(const std::vector<std::string_view>& titles) {
         else if (title == "ADMISSAO") columns.admission = c;
         else if (title == "RESCISAO") columns.termination = c;
         else if (title == "TIPO_AFASTAMENTO") columns.leaveType = c;
-        else if (title == "LT_RACA") columns.race = c;
+        else if (title == "LT_RACA") {
+            columns.race = c;
+            columns.raceTitled = true;
+        }
     }
     return columns;
 }
@@ -342,12 +345,15 @@ StaffByCpf::StaffByCpf(const StringGrid& staff, const StaffColumns& columns, con
 
 std::string StaffByCpf::Race(std::size_t key) const {
     static const std::unordered_map<std::string_view, std::string_view> kRaces = {
-        {"BRANCA", "1"}, {"NEGRA", "2"}, {"PRETA", "2"}, {"PARDA", "3"}, {"AMARELA", "4"}, {"INDIGENA", "5"}, {"", "0"},
+        {"BRANCA", "1"}, {"NEGRA", "2"}, {"PRETA", "2"}, {"PARDA", "3"}, {"AMARELA", "4"}, {"INDIGENA", "5"},
     };
+    if (!columns_.raceTitled) return {};
     const std::vector<int>& hits = rows_[key];
-    if (hits.empty()) return {};
-    const auto race = kRaces.find(Trim(staff_.Cell(columns_.race, hits.back())));
-    return race == kRaces.end() ? std::string() : std::string(race->second);
+    for (auto it = hits.rbegin(); it != hits.rend(); ++it) {
+        const auto race = kRaces.find(FoldAccentsAndCase(Trim(staff_.Cell(columns_.race, *it))));
+        if (race != kRaces.end()) return std::string(race->second);
+    }
+    return {};
 }
 
 StaffDates StaffByCpf::Dates(std::size_t key) const {

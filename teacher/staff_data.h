@@ -39,10 +39,11 @@ struct StaffColumns {
     int termination = 11;
     int leaveType = -1;
     int race = 0;
+    bool raceTitled = false;  // the export has a race column ("LT_RACA"); without one it states no race
 };
 
-// Columns by their titles (trimmed, letters a to z in upper case, accents
-// removed); a title met twice takes the later column; missing ones keep
+// Columns by their titles (trimmed, accents removed, then upper case: "Admissão"
+// is "ADMISSAO"); a title met twice takes the later column; missing ones keep
 // their default place.
 StaffColumns MapStaffColumns(const StringGrid& staff);
 StaffColumns MapStaffColumns(const std::vector<std::string_view>& titles);

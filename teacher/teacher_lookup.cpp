@@ -9,7 +9,7 @@ namespace quiralto::teacher {
 TeacherLookup::TeacherLookup(ModuleFrame& frame) : BlockFinder(frame, kTeacherBlockShape) {}
 
 int TeacherLookup::FindNext(std::string_view text, int column) {
-    return FindNextFrom(cursor, column, NormalizeSearchText(text, column), KeyMatch::Contains);
+    return FindNextFrom(cursor, column, NormalizeSearchText(text, column), SearchMatch(column));
 }
 
 int TeacherLookup::LastTableRow() const { return std::max(LastRow(), 0); }

@@ -17,10 +17,16 @@ bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 
 }  // namespace
 
 std::string NormalizeSearchText(std::string_view text, int column) {
-    std::string key = AsciiUpperCase(Trim(RemoveAll(text, '|')));
+    const std::string noBars = RemoveAll(text, '|');
+    const std::string_view trimmed = Trim(noBars);
+    // Names are written with and without accents, in files of either encoding.
+    if (column == FieldName) return FoldAccentsAndCase(trimmed);
+    std::string key = AsciiUpperCase(trimmed);
     if (column == FieldCpf && CharacterCount(key) > kCpfLength) key = WithoutFirstCharacter(key);
     return key;
 }
+
+KeyMatch SearchMatch(int column) { return column == FieldName ? KeyMatch::ContainsFolded : KeyMatch::Contains; }
 
 std::size_t CharacterCount(std::string_view text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
@@ -46,8 +52,6 @@ std::string BatchCpfKey(std::string_view line) {
     return std::string(trimmed.substr(0, end));
 }
 
-std::string BatchNameKey(std::string_view line) {
-    return ReplaceAll(AsciiUpperCase(RemoveAccents(Trim(line))), "  ", " ");
-}
+std::string BatchNameKey(std::string_view line) { return ReplaceAll(FoldAccentsAndCase(Trim(line)), "  ", " "); }
 
 }  // namespace quiralto::teacher

@@ -85,6 +85,7 @@ BlockFinder::Run::~Run() noexcept(false) {
 bool BlockFinder::Matches(std::string_view cell, std::string_view key, KeyMatch match) const {
     switch (match) {
         case KeyMatch::Contains: return ContainsKey(cell, key);
+        case KeyMatch::ContainsFolded: return ContainsKey(FoldAccentsAndCase(cell), key);
         case KeyMatch::Whole: return cell == key;
         case KeyMatch::WholeTrimmed: return Trim(cell) == key;
     }

@@ -51,9 +51,10 @@ struct BlockShape {
 
 // How a cell is compared with a search key.
 enum class KeyMatch {
-    Contains,      // the key anywhere in the cell (ContainsKey)
-    Whole,         // the cell equals the key
-    WholeTrimmed,  // the trimmed cell equals the key
+    Contains,        // the key anywhere in the cell (ContainsKey)
+    ContainsFolded,  // the key, given folded, anywhere in the cell without accents and case (FoldAccentsAndCase)
+    Whole,           // the cell equals the key
+    WholeTrimmed,    // the trimmed cell equals the key
 };
 
 // Where the one-at-a-time searches of a tab stand (the teacher's and the

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "common/text_utils.h"
+
 namespace quiralto {
 
 SubstringKeys::SubstringKeys(const std::vector<std::string>& keys) : keyCount_(keys.size()) {
@@ -101,44 +103,49 @@ int SubstringKeys::Step(int state, unsigned char c) const {
     }
 }
 
-std::vector<std::vector<int>> RowsContainingEach(const StringGrid& grid, int col, int firstRow,
-                                                 const std::vector<std::string>& keys) {
-    const SubstringKeys finder(keys);
-    std::vector<std::vector<int>> rows(keys.size());
-    for (int r = std::max(firstRow, 0); r < grid.RowCount(); ++r) {
-        finder.ForEachIn(grid.Cell(col, r), [&](int k) {
-            std::vector<int>& hits = rows[static_cast<std::size_t>(k)];
-            if (hits.empty() || hits.back() != r) hits.push_back(r);
-        });
-    }
-    return rows;
-}
-
 namespace {
 
-std::vector<int> OneRowContainingEach(const StringGrid& grid, int col, int firstRow,
-                                     const std::vector<std::string>& keys, bool last) {
+// Calls found(row, k) for each key k in each row's cell.
+template <typename F> void ScanRows(const StringGrid& grid, int col, int firstRow, const std::vector<std::string>& keys,
+                                    CellForm form, F&& found) {
     const SubstringKeys finder(keys);
-    std::vector<int> rows(keys.size(), -1);
     for (int r = std::max(firstRow, 0); r < grid.RowCount(); ++r) {
-        finder.ForEachIn(grid.Cell(col, r), [&](int k) {
-            int& row = rows[static_cast<std::size_t>(k)];
-            if (last || row < 0) row = r;
-        });
+        const std::string_view cell = grid.Cell(col, r);
+        const std::string folded = form == CellForm::Folded ? FoldAccentsAndCase(cell) : std::string();
+        finder.ForEachIn(form == CellForm::Folded ? std::string_view(folded) : cell, [&](int k) { found(r, k); });
     }
+}
+
+std::vector<int> OneRowContainingEach(const StringGrid& grid, int col, int firstRow,
+                                      const std::vector<std::string>& keys, CellForm form, bool last) {
+    std::vector<int> rows(keys.size(), -1);
+    ScanRows(grid, col, firstRow, keys, form, [&](int r, int k) {
+        int& row = rows[static_cast<std::size_t>(k)];
+        if (last || row < 0) row = r;
+    });
     return rows;
 }
 
 }  // namespace
 
+std::vector<std::vector<int>> RowsContainingEach(const StringGrid& grid, int col, int firstRow,
+                                                 const std::vector<std::string>& keys, CellForm form) {
+    std::vector<std::vector<int>> rows(keys.size());
+    ScanRows(grid, col, firstRow, keys, form, [&](int r, int k) {
+        std::vector<int>& hits = rows[static_cast<std::size_t>(k)];
+        if (hits.empty() || hits.back() != r) hits.push_back(r);
+    });
+    return rows;
+}
+
 std::vector<int> FirstRowContainingEach(const StringGrid& grid, int col, int firstRow,
-                                        const std::vector<std::string>& keys) {
-    return OneRowContainingEach(grid, col, firstRow, keys, false);
+                                        const std::vector<std::string>& keys, CellForm form) {
+    return OneRowContainingEach(grid, col, firstRow, keys, form, false);
 }
 
 std::vector<int> LastRowContainingEach(const StringGrid& grid, int col, int firstRow,
-                                       const std::vector<std::string>& keys) {
-    return OneRowContainingEach(grid, col, firstRow, keys, true);
+                                       const std::vector<std::string>& keys, CellForm form) {
+    return OneRowContainingEach(grid, col, firstRow, keys, form, true);
 }
 
 }  // namespace quiralto

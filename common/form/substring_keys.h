@@ -51,14 +51,19 @@ private:
     std::vector<int> nextKey_;   // per key: the next key equal to it, or -1
 };
 
+// How the cells are read: as written, or without accents and case
+// (FoldAccentsAndCase; the keys are then given folded too).
+enum class CellForm { AsWritten, Folded };
+
 // For each key, the rows from `firstRow` on, in row order, whose cell in
 // `col` contains it (a row once per key, however often the key occurs in it).
 std::vector<std::vector<int>> RowsContainingEach(const StringGrid& grid, int col, int firstRow,
-                                                 const std::vector<std::string>& keys);
+                                                 const std::vector<std::string>& keys,
+                                                 CellForm form = CellForm::AsWritten);
 // For each key, the first (or the last) such row; -1 when none.
 std::vector<int> FirstRowContainingEach(const StringGrid& grid, int col, int firstRow,
-                                        const std::vector<std::string>& keys);
+                                        const std::vector<std::string>& keys, CellForm form = CellForm::AsWritten);
 std::vector<int> LastRowContainingEach(const StringGrid& grid, int col, int firstRow,
-                                       const std::vector<std::string>& keys);
+                                       const std::vector<std::string>& keys, CellForm form = CellForm::AsWritten);
 
 }  // namespace quiralto

@@ -32,6 +32,21 @@ TEST(RemoveAccents, TheListedLettersOnly) {
     EXPECT_EQ(RemoveAccents("Ÿ ß Ø plain 123"), "Ÿ ß Ø plain 123");
 }
 
+TEST(FoldAccentsAndCase, NamesFromEitherEncodingFoldAlike) {
+    const struct {
+        const char* text;
+        const char* folded;
+    } cases[] = {
+        {"São José da Conceição", "SAO JOSE DA CONCEICAO"},
+        {"S\xE3o Jos\xE9 da Concei\xE7\xE3o", "SAO JOSE DA CONCEICAO"},  // Windows-1252 bytes
+        {"Admissão", "ADMISSAO"},                                        // accents go before the case
+        {"ângela ørsted", "ANGELA ØRSTED"},  // a letter without a plain form is only upper-cased
+        {"plain 123 |", "PLAIN 123 |"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FoldAccentsAndCase(c.text), c.folded) << c.text;
+}
+
 TEST(Trims, PlainAndFull) {
     EXPECT_EQ(Trim(" \t a b \r\n"), "a b");
     EXPECT_EQ(FullTrim("\xC2\xA0 CURSO\xE2\x80\x8E\xEF\xBB\xBF "), "CURSO");

@@ -109,6 +109,9 @@ TEST_F(CliVacancies, TalliesTheReportsAndWritesTheTotalsIntoTheCourseFile) {
 TEST_F(CliVacancies, FailuresWriteNothing) {
     dir.Write("alunos.txt", "40|777\r\n41|1|ANA\r\n42|1|A1\r\n");
     dir.Write("turnos.csv", "CD_eMEC,NM_CURSO,TURNO,NM_CAMPUS\n1001,Administração,Diurno,Centro\n");
+    dir.Write("sisu-texto.txt",
+              "CódigoCurso\tCurso\tTurno\tGrau\tVagas\tInscritos\n"
+              "1001\tAdministração\tMatutino\tBacharelado\tquarenta\t400\n");
     const struct {
         const char* what;
         std::string args;
@@ -122,6 +125,9 @@ TEST_F(CliVacancies, FailuresWriteNothing) {
          "--ies 777 --ofertas " + dir.File("turnos.csv") + Reports() + " " + dir.File("in.txt"),
          "\nCurso não encontrado: 1001\n", ""},
         {"no institution code", dir.File("in.txt"), "", "--ies"},
+        {"a count that is no number",
+         "--ies 777" + tables + " --sisu " + dir.File("sisu-texto.txt") + " " + dir.File("in.txt"),
+         "nada foi gravado nos cursos):\n1001 Matutino TV: \"quarenta\"\n", ""},
         {"an empty report", "--ies 777 --sisu " + dir.Write("vazio.txt", "") + " " + dir.File("in.txt"), "",
          "vazio.txt não tem nenhuma linha de dados"},
         {"a report of titles only",

@@ -26,8 +26,9 @@ TEST(VestibularCleaning, TheBracketGivesShiftAndCampus) {
          {"1002", "Biologia (X-)", "", "Norte"}},
         {"a distance course is not split", {"1003", "Pedagogia (Polo Cidade Azul)", "", "EAD"},
          {"1003", "Pedagogia (Polo Cidade Azul)", "", "EAD"}},
-        {"a name without a bracket keeps its text and gets an empty campus", {"1005", "Engenharia Civil", "", "Centro"},
-         {"1005", "Engenharia Civil", "", ""}},
+        {"a name without a bracket (a line cleaned before) keeps its text and campus",
+         {"1005", "Engenharia Civil", "Integral", "Centro"},
+         {"1005", "Engenharia Civil", "Integral", "Centro"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> line = c.line;
@@ -38,6 +39,9 @@ TEST(VestibularCleaning, TheBracketGivesShiftAndCampus) {
         expected.insert(expected.end(), {"40", "300"});
         EXPECT_EQ(grid.RowStrings(1), expected) << c.what;
         EXPECT_EQ(grid.Cell(2, 0), "Turno") << c.what;
+        // A report pasted again is cleaned again: what was cleaned stays as it is.
+        CleanVestibularReport(grid);
+        EXPECT_EQ(grid.RowStrings(1), expected) << c.what << ", cleaned twice";
     }
 }
 

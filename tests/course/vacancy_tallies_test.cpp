@@ -3,6 +3,8 @@
 #include "course/vacancy_form.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "tests/course/vacancy_fixture.h"
 
@@ -81,7 +83,7 @@ TEST_F(VacancyTest, SisuTallyTakesTheLastLineOfAnOfferAndListsTheCoursesNotFound
                     {"1007", "Integral", "", "", "", "", "0", "0", "", "", "", "", "", ""}}));
 }
 
-TEST_F(VacancyTest, VestibularTallyCleansOnceAndAddsTheLinesOfAnOfferUp) {
+TEST_F(VacancyTest, VestibularTallyCleansAndAddsTheLinesOfAnOfferUp) {
     Paste(form.SGSisu, "1001\tAdministração\tMatutino\tBacharelado\t40\t400\r\n");
     form.BtSISUClick();
     Paste(form.SGVestiba,
@@ -94,21 +96,63 @@ TEST_F(VacancyTest, VestibularTallyCleansOnceAndAddsTheLinesOfAnOfferUp) {
     form.Button5Click();
     EXPECT_FALSE(form.BtDepVestibaEnabled.Get());
     EXPECT_EQ(form.SGVestiba.RowStrings(1), (Cells{"1001", "Administração", "Matutino", "Centro", "10", "100"}));
-    EXPECT_EQ(ui.LastText(), "Não encontou o curso: \r1999 Odontologia Integral\r");
-    // Both poles in one offer; a line without a shift goes to the first offer of its code; "doze" counts 0.
+    const std::string doze =
+        "Quantidades que não são números (corrija-as antes de \"Ap. Vagas \"):\r"
+        "linha 5, TOTAL_INSCRITOS: \"doze\"\r";
+    EXPECT_EQ(ui.Texts(), (Cells{"Não encontou o curso: \r1999 Odontologia Integral\r", doze}));
+    // Both poles in one offer; a line without a shift goes to the first offer of its code;
+    // "doze" is carried to the totals, where "Ap. Vagas " refuses it.
     EXPECT_EQ(OfferColumn(4), (Cells{"10", "", "", "8", "20", "", "12", "", ""}));
-    EXPECT_EQ(OfferColumn(5), (Cells{"100", "", "", "30", "50", "", "0", "", ""}));
+    EXPECT_EQ(OfferColumn(5), (Cells{"100", "", "", "30", "50", "", "doze", "", ""}));
     EXPECT_EQ(TotalColumn(TotalVV), OfferColumn(4));
     EXPECT_EQ(TotalColumn(TotalTV), (Cells{"50", "0", "0", "8", "20", "0", "12", "0", "0"}));
-    EXPECT_EQ(TotalColumn(TotalTC), (Cells{"500", "0", "0", "30", "50", "0", "0", "0", "0"}));
+    EXPECT_EQ(TotalColumn(TotalTC), (Cells{"500", "0", "0", "30", "50", "0", "doze", "0", "0"}));
 
-    // A line pasted after the cleaning is counted as it stands: the cleaning does not run again.
+    // A report pasted again is cleaned again: its evening line counts for the evening offer,
+    // and the lines cleaned before keep their shift and campus.
     Paste(form.SGVestiba, "1001\tAdministração (N-Centro)\t\t\t7\t70", 0, 6);
+    EXPECT_TRUE(form.BtDepVestibaEnabled.Get());
     ui.Clear();
     form.Button5Click();
-    EXPECT_EQ(form.SGVestiba.Cell(1, 6), "Administração (N-Centro)");
-    EXPECT_EQ(OfferColumn(4)[0], "17");
-    EXPECT_TRUE(ui.shown.empty());
+    EXPECT_EQ(form.SGVestiba.RowStrings(6), (Cells{"1001", "Administração", "Noturno", "Centro", "7", "70"}));
+    EXPECT_EQ(form.SGVestiba.RowStrings(1), (Cells{"1001", "Administração", "Matutino", "Centro", "10", "100"}));
+    EXPECT_EQ(form.SGVestiba.RowStrings(2), (Cells{"1003", "Pedagogia (Polo Norte)", "", "EAD", "15", "40"}));
+    EXPECT_EQ(OfferColumn(4)[0], "10");
+    EXPECT_EQ(OfferColumn(4)[1], "7");
+    EXPECT_EQ(ui.Texts(), Cells{doze});  // the paste took the place of the line of 1999
+}
+
+TEST_F(VacancyTest, CountsWithThousandsSeparatorsOrBlanksAreNumbers) {
+    const struct {
+        const char* cell;
+        std::optional<std::int64_t> count;
+    } cases[] = {
+        {"1.210", 1210},
+        {"400 ", 400},
+        {" 12.345.678 ", 12345678},
+        {"\xC2\xA0"
+         "35",
+         35},
+        {"", 0},
+        {"-1.000", -1000},
+        {"1.5", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1.2345", std::nullopt},
+        {".210", std::nullopt},
+        {"1..210", std::nullopt},
+        {"1 210", std::nullopt},
+        {"doze", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadCount(c.cell), c.count) << '"' << c.cell << '"';
+
+    // Through the tallies: the SISU's "1.210" and the vestibular's "400 " add up.
+    Paste(form.SGSisu, "1001\tAdministração\tMatutino\tBacharelado\t1.210\t2.000 \r\n");
+    form.BtSISUClick();
+    Paste(form.SGVestiba, "1001\tAdministração (M-Centro)\t\t\t400 \t1.000.000\r\n");
+    form.Button5Click();
+    EXPECT_TRUE(ui.Texts().empty());
+    EXPECT_EQ(form.SGTotal.RowStrings(1),
+              (Cells{"1001", "Matutino", "1210", "2000", "400", "1000000", "1610", "1002000", "", "", "", "", "", ""}));
 }
 
 TEST_F(VacancyTest, RemainingTallyCleansAndCodesOnceAndFillsOnlyItsColumns) {

@@ -103,6 +103,33 @@ TEST(VacancyUpdate, AnOfferWithoutAShiftWordStopsBeforeAnythingChanges) {
     EXPECT_EQ(RowsOf(table), before);
 }
 
+TEST(VacancyUpdate, CountsAreWrittenAsNumbersAndAFigureThatIsNoneStopsBeforeAnythingChanges) {
+    StringGrid table = CourseTable({{"1001", ""}, {"1004", ""}, {"1005", ""}});
+    const Rows before = RowsOf(table);
+    // What the update does not write (an entry area's remaining figures, a linked course's
+    // totals) is not read; the rest must be numbers.
+    StringGrid total = TotalTable({
+        {"1001", "Matutino", "", "", "", "", "1.210", "400 ", "5", "20", "dois", "3", "4", ""},
+        {"1004", "Integral", "", "", "", "", "50", "500", "?", "?", "?", "?", "5", "ABI"},
+        {"1005", "Integral", "", "", "", "", "x", "y", "1,5", "6", "1", "1", "5", "1004"},
+    });
+    VacancyUpdate update = ApplyVacancyTotals(table, total);
+    EXPECT_TRUE(update.stopped);
+    EXPECT_FALSE(update.changed);
+    EXPECT_EQ(update.notNumbers, (Cells{"1001 Matutino VE: \"dois\"", "1005 Integral VR: \"1,5\""}));
+    EXPECT_EQ(StoppedMessage(update),
+              "Quantidades da tabela TOTAL que não são números (nada foi gravado nos cursos):\r"
+              "1001 Matutino VE: \"dois\"\r1005 Integral VR: \"1,5\"");
+    EXPECT_EQ(RowsOf(table), before);
+
+    total.SetCell(TotalVE, 1, "2");
+    total.SetCell(TotalVR, 3, "1.500");
+    update = ApplyVacancyTotals(table, total);
+    EXPECT_FALSE(update.stopped);
+    EXPECT_EQ(Fields(table, 1, 7, 14), (Cells{"1", "4", "1210", "5", "2", "400", "20", "3"}));
+    EXPECT_EQ(Fields(table, 3, 31, 38), (Cells{"1", "5", "", "1500", "1", "", "6", "1"}));
+}
+
 TEST(VacancyUpdate, TheTotalTableOfProgramStartEmptiesTheFieldsOnly) {
     StringGrid table = CourseTable({{"1001", ""}, {"1002", "1"}});
     table.SetCell(1, 2, "21");

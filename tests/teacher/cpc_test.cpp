@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "teacher/cpc_indicators.h"
+#include "teacher/staff_data.h"
+#include "tests/support/temp_folder.h"
 #include "tests/teacher/teacher_fixture.h"
 
 namespace quiralto::teacher::testing {
@@ -49,7 +51,7 @@ TEST(CpcIndicators, CountsEachLinkAndWritesTheSortedLinesAndTheCpcComponents) {
         std::vector<std::string> counters;
     } counts[] = {
         {1, {"4", "1", "2", "50,00%"}},
-        {2, {"0", "0", "0", "old %"}},  // no teacher: the regime share of an earlier run stays
+        {2, {"0", "0", "0", ""}},  // no teacher: no regime share, whatever the column held
         {3, {"1", "0", "1", "0,00%"}},
     };
     for (const auto& c : counts) {
@@ -74,6 +76,21 @@ TEST(CpcIndicators, CountsEachLinkAndWritesTheSortedLinesAndTheCpcComponents) {
                         "Total Docentes: 1\t \"Mestres: 0,00%\"\t \"Doutores: 100,00%\"\t \"PR (Regime): 0,00%\"",
                         "",
                     }));
+}
+
+TEST(CpcIndicators, DepartmentsComeFromTheColumnsTheExportsTitlesName) {
+    // Accented titles, none in its default place, and dates as day numbers.
+    quiralto::testing::TempFolder home;
+    const std::string path = home.Write("tarvina.csv",
+                                        "Sigla,Admissão,Nome Completo,CPF,Matrícula\r\n"
+                                        "DEP-OLD,40000,bruno,2,1\r\n"
+                                        "DEP-NEW,45000,bruno,2,2\r\n");
+    const StringGrid staff = LoadStaffFile(path, 2025);
+    EXPECT_EQ(staff.CellText(1, 2), "15/03/2023");
+    StringGrid courses = Courses();
+    const std::vector<std::string> memo =
+        RunCpcIndicators(courses, Table(kTable), staff, {.cpfAndName = false, .decimalSeparator = ','});
+    EXPECT_EQ(memo[11], "         bruno\tDoutorado\tHorista\tDEP-NEW");
 }
 
 // A teacher file in a single-byte code page beside the UTF-8 staff export and

@@ -2,6 +2,7 @@
 // messages, the batch searches with their copies and removals.
 #include "common/form/substring_keys.h"
 #include "common/text_utils.h"
+#include "teacher/activity_update.h"
 #include "tests/teacher/teacher_fixture.h"
 
 namespace quiralto::teacher::testing {
@@ -71,7 +72,7 @@ TEST_F(SearchTest, NameAndCourseSearchesAndTheirMessages) {
     tab.EditNome.Set("  celia ána");
     tab.BtPesquisarNomeClick();
     EXPECT_EQ(form.Table.Row(), 7);
-    EXPECT_EQ(tab.EditNome.Get(), "  CELIA áNA");  // letters a to z in upper case
+    EXPECT_EQ(tab.EditNome.Get(), "  CELIA ÁNA");
     ui.Clear();
     tab.BtPesquisarNomeClick();
     // The round ended after the last row: the box is emptied.
@@ -104,6 +105,53 @@ TEST_F(SearchTest, LeavingTheCpfBoxSelectsTheNextHolderAndResetsTheSearch) {
     tab.BtPesquisarCPFClick();  // from the top again
     EXPECT_EQ(form.Table.Row(), 1);
     EXPECT_TRUE(ui.Texts().empty());
+}
+
+TEST_F(TeacherFixture, NamesAreFoundWithOrWithoutAccentsAndCaseInFilesOfEitherEncoding) {
+    const struct {
+        const char* encoding;
+        const char* first;  // a teacher's name as the file holds it
+        const char* second;
+    } files[] = {
+        {"UTF-8", "JOSÉ DA CONCEIÇÃO", "Maria José"},
+        {"Windows-1252", "JOS\xC9 DA CONCEI\xC7\xC3O", "Maria Jos\xE9"},
+    };
+    const struct {
+        const char* typed;
+        std::vector<int> rows;  // the rows one press after another selects
+    } keys[] = {
+        {"josé", {1, 3}},
+        {"JOSE DA CONCEICAO", {1}},
+        {"conceição", {1}},
+        {"MARIA JOSE", {3}},
+    };
+    for (const auto& f : files) {
+        // The copies of the batch search before are not kept.
+        if (&f != files) ui.answers = {Answer::No};
+        Open({Record("31", {{3, f.first}, {4, "11111111111"}}), Record("32", {{2, "100"}}),
+              Record("31", {{3, f.second}, {4, "22222222222"}})},
+             std::string("docentes-") + f.encoding + ".txt");
+        for (const auto& k : keys) {
+            form.lookup.ResetSearch();
+            for (int row : k.rows) {
+                ui.Clear();
+                form.search.EditNome.Set(k.typed);
+                form.search.BtPesquisarNomeClick();
+                EXPECT_EQ(form.Table.Row(), row) << f.encoding << " / " << k.typed;
+                EXPECT_EQ(ui.Texts().size(), row == 3 ? 1u : 0u)
+                    << f.encoding << " / " << k.typed;  // "Busca Encerrada!"
+            }
+        }
+        form.batch.MmCPF2.SetLines({"josé  da conceição", "MARIA JOSE", "JOÃO"});
+        form.batch.BtPesquisarNome2Click();
+        EXPECT_EQ(form.batch.MmCPF2.Lines(),
+                  (std::vector<std::string>{"josé  da conceição - Ok", "MARIA JOSE - Ok", "JOÃO"}))
+            << f.encoding;
+        StringGrid table = form.Table;
+        const CourseLinkOutcome linked = LinkCourse(table, {"Conceicao", "maria josé"}, "500", /*byName=*/true);
+        EXPECT_EQ(linked.marked, 2) << f.encoding;
+        EXPECT_EQ(linked.notFound, "") << f.encoding;
+    }
 }
 
 class BatchTest : public TeacherFixture {

@@ -254,11 +254,11 @@ TEST(StaffLookups, RaceDatesAndDepartmentsFromTheRightRow) {
     const StaffColumns columns = MapStaffColumns(staff);
     EXPECT_EQ(columns.race, 18);
     const StaffByCpf lookup(staff, columns, {"11111111111", "22222222222", "33333333333", "4", ""}, kYear);
-    // The lowest row of the person decides the race.
+    // The lowest row of the person that states a race decides it.
     const struct {
         std::size_t key;
         const char* race;
-    } races[] = {{0, ""}, {1, "1"}, {2, "0"}, {3, ""}, {4, ""}};
+    } races[] = {{0, "3"}, {1, "1"}, {2, ""}, {3, ""}, {4, ""}};
     for (const auto& r : races) EXPECT_EQ(lookup.Race(r.key), r.race) << "key " << r.key;
 
     // Bottom-up, a row whose department is "Nulo" is kept unless a row above was admitted later.
@@ -280,15 +280,22 @@ TEST(StaffLookups, RaceDatesAndDepartmentsFromTheRightRow) {
 }
 
 TEST(MapStaffColumns, FindsTitlesWithoutAccentsOrCaseAndTheLaterOfTwo) {
-    StringGrid staff(6, 1, 0, 1);
-    staff.SetRowCells(
-        0, std::vector<std::string>{" admissao ", "ADMISSÃO", "Nm_Funcionario_Comp", "TIPO_AFASTAMENTO", "CPF", "CPF"});
+    StringGrid staff(9, 1, 0, 1);
+    staff.SetRowCells(0, std::vector<std::string>{" admissao ", "ADMISSÃO", "Nm_Funcionario_Comp", "TIPO_AFASTAMENTO",
+                                                  "CPF", "CPF", "Usuário e-mail", "Rescisão", "Matrícula"});
     const StaffColumns columns = MapStaffColumns(staff);
     EXPECT_EQ(columns.admission, 1);
     EXPECT_EQ(columns.name, 2);
     EXPECT_EQ(columns.leaveType, 3);
     EXPECT_EQ(columns.cpf, 5);
-    EXPECT_EQ(columns.termination, 11);  // missing: its default place
+    EXPECT_EQ(columns.user, 6);
+    EXPECT_EQ(columns.termination, 7);
+    EXPECT_EQ(columns.registration, 8);
+    EXPECT_EQ(columns.department, 9);  // missing: its default place
+    EXPECT_FALSE(columns.raceTitled);
+    staff.SetCell(0, 0, "Admissão");  // the accent goes before the upper case
+    staff.SetCell(1, 0, "x");
+    EXPECT_EQ(MapStaffColumns(staff).admission, 0);
 }
 
 }  // namespace

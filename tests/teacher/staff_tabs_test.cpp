@@ -97,7 +97,7 @@ TEST_F(StaffTabsTest, CourseListOpenedCountedHighlightedAndSaved) {
     EXPECT_EQ(home.Read("contagem.csv"),
               "Código,Grau,Modalidade,Curso,Município,#Docentes,#Mestres,#Doutores,%Regime\r\n"
               "100,B,P,FISICA,Centro,1,0,1,\"100,00%\"\r\n"
-              "200,B,P,QUIMICA,Norte,0,0,0,4\r\n");
+              "200,B,P,QUIMICA,Norte,0,0,0,\r\n");  // no teacher: no share, not the list's column
     // The counters file is this window's; every program's course list is still the launcher's.
     ui.openFiles.push_back(home.File("contagem.csv"));
     tab.BtAbrirCursosEmecClick();
@@ -121,7 +121,9 @@ TEST_F(StaffTabsTest, DataCorrectionsAndTheStaffDataTheyNeed) {
     EXPECT_EQ(inep.NLinhas2.Get(), "2");
     tab.BtAtualizaCorRacaClick();
     EXPECT_EQ(form.Table.CellText(7, 1), "3");
-    EXPECT_EQ(form.Table.CellText(7, 3), "");  // "AZUL" is no race of the table
+    EXPECT_EQ(form.Table.CellText(7, 3), "6");  // "AZUL" is no race of the table: the file's code stays
+    EXPECT_EQ(tab.MmDados.Lines(), std::vector<std::string>{"A1;  11111111111;  0 -> 3"});
+    EXPECT_EQ(ui.LastText(), "Total de não declarados :2\rAtualizados com a cor/raça dos dados da Tarvina: 1");
     EXPECT_FALSE(form.MigrationSaved());
 
     tab.MmDados.Clear();

@@ -106,7 +106,46 @@ TEST(LinkCourse, AddsOneLinkRightBelowTheLastMatchingTeacher) {
     }
 }
 
-TEST(StaffCorrections, RaceExerciseDisabilityAndDegrees) {
+TEST(StaffCorrections, RaceWrittenOnlyWhereTheExportStatesOne) {
+    const struct {
+        const char* what;
+        const char* raceTitle;  // title of the staff data's column 18
+        const char* staffRace;  // the person's race there; nullptr: the person is not in the staff data
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"a stated race replaces \"6\"", "LT_RACA", "PARDA", "6", "3"},
+        {"a stated race replaces \"0\"", "LT_RACA", "BRANCA", "0", "1"},
+        {"accents and case aside", "lt_raça", " Indígena ", "", "5"},
+        {"\"NÃO INFORMADO\" states nothing", "LT_RACA", "NÃO INFORMADO", "6", "6"},
+        {"an empty cell states nothing", "LT_RACA", "", "6", "6"},
+        {"a text that is no race states nothing", "LT_RACA", "LILAS", "0", "0"},
+        {"a person not in the staff data keeps the code", "LT_RACA", nullptr, "6", "6"},
+        {"no race column: nothing changes", "RACA", "PARDA", "0", "0"},
+    };
+    for (const auto& c : cases) {
+        StringGrid table = Table({Record("31", {{2, "A"}, {4, "11111111111"}, {7, c.before}}),
+                                  Record("31", {{2, "B"}, {4, "22222222222"}, {7, "2"}})});
+        StringGrid staff(19, 1, 0, 1);
+        staff.SetCell(2, 0, "CPF");
+        staff.SetCell(18, 0, c.raceTitle);
+        staff.AppendRow({"", "", c.staffRace ? "111.111.111-11" : "99999999999", "", "", "", "", "", "", "", "", "", "",
+                         "", "", "", "", "", c.staffRace ? c.staffRace : "PARDA"});
+        staff.AppendRow({"", "", "22222222222", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "PRETA"});
+        const RaceFill fill = FillRaceFromStaff(table, staff);
+        EXPECT_EQ(table.CellText(7, 1), c.after) << c.what;
+        EXPECT_EQ(table.CellText(7, 2), "2") << c.what;  // a declared race is never looked up
+        EXPECT_EQ(fill.undeclared, 1) << c.what;
+        EXPECT_EQ(fill.raceColumn, std::string_view(c.raceTitle) != "RACA") << c.what;
+        const std::vector<std::string> changed =
+            std::string_view(c.before) == c.after
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"A;  11111111111;  " + std::string(c.before) + " -> " + c.after};
+        EXPECT_EQ(fill.changed, changed) << c.what;
+    }
+}
+
+TEST(StaffCorrections, ExerciseDisabilityAndDegrees) {
     StringGrid table = Table({
         Record("31", {{2, "A"}, {4, "11111111111"}, {7, "6"}, {12, "1"}, {15, "1"}, {23, "5"}, {31, " 1"}}),
         Record("32", {{2, "100"}}),
@@ -116,16 +155,6 @@ TEST(StaffCorrections, RaceExerciseDisabilityAndDegrees) {
     });
     EXPECT_EQ(UndeclaredRaceLines(table),
               (std::vector<std::string>{"A;  11111111111", "C;  33333333333", "D;  44444444444"}));
-    StringGrid staff(19, 1, 0, 1);
-    staff.SetCell(2, 0, "CPF");
-    staff.SetCell(18, 0, "LT_RACA");
-    staff.AppendRow({"", "", "111.111.111-11", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "PARDA"});
-    staff.AppendRow({"", "", "33333333333", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "LILAS"});
-    EXPECT_EQ(FillRaceFromStaff(table, staff), 3);
-    EXPECT_EQ(table.CellText(7, 1), "3");
-    EXPECT_EQ(table.CellText(7, 4), "");  // another race text
-    EXPECT_EQ(table.CellText(7, 5), "");  // not in the staff data
-
     EXPECT_EQ(MarkInExercise(table), 2);  // A (field 31) and C (field 36); B teaches graduates only
     EXPECT_EQ(table.CellText(24, 1), "1");
     EXPECT_EQ(table.CellText(24, 3), "");

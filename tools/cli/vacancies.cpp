@@ -27,7 +27,8 @@ const char* const kVacanciesHelp =
     "      de uma planilha, com os títulos na primeira linha. --ofertas, --substituicoes e\n"
     "      --regras trocam as tabelas instaladas; --total grava a tabela TOTAL (CSV, títulos\n"
     "      primeiro). As mensagens da contagem saem na saída padrão. Um turno desconhecido na\n"
-    "      tabela TOTAL (\"Curso não encontrado: \") termina com código 1 sem gravar nada.\n"
+    "      tabela TOTAL (\"Curso não encontrado: \") ou uma quantidade que não é número (\"1.210\"\n"
+    "      e \"400 \" são números) termina com código 1 sem gravar nada.\n"
     "      Em caso de erro, nem SAÍDA nem TOTAL são gravados e o código de saída é 1.\n";
 
 namespace {
@@ -124,7 +125,7 @@ int Vacancies(Arguments args) {
 
     const course::VacancyUpdate update = course::ApplyVacancyTotals(table, form.SGTotal);
     if (update.stopped) {
-        ui.ShowMessage("Curso não encontrado: " + update.unknownShiftCode);
+        ui.ShowMessage(course::StoppedMessage(update));
         return 1;
     }
     OutputFiles outputs;
