@@ -127,7 +127,7 @@ TEST_F(CourseSearchTest, MemoToolsPasteRepairAndSaveTheMemo) {
     EXPECT_EQ(ui.fileRequests.back().initialFolder, form.MigrationFolder);
     EXPECT_EQ(ui.fileRequests.back().fileName, "");
     EXPECT_EQ(ReadAll(path), "20|1234\r\n21|1003\r\n21|1004\r\n");
-    EXPECT_FALSE(form.FoundMemoSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());  // written by its own "Salvar": nothing left to ask about
 
     // A cancelled dialog writes nothing.
     ui.saveFiles = {std::nullopt};
