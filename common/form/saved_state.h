@@ -15,8 +15,9 @@ namespace quiralto {
 
 class SavedState {
 public:
-    // The memo may be null (a program without a found-records memo). Both
-    // start unsaved, as a window before it is shown.
+    // The memo may be null (a program without a found-records memo). The
+    // table starts unsaved, as a window before it is shown; an empty memo
+    // holds nothing to lose, and one filled before any mark is unsaved.
     explicit SavedState(const StringGrid& table, const MemoModel* memo = nullptr) : table_(table), memo_(memo) {}
     SavedState(const SavedState&) = delete;
     SavedState& operator=(const SavedState&) = delete;
@@ -41,7 +42,7 @@ private:
     const MemoModel* memo_;
     bool tableSaved_ = false;
     std::uint64_t tableMark_ = 0;
-    bool memoSaved_ = false;
+    bool memoSaved_ = true;
     MemoModel::Snapshot memoMark_;
 };
 
