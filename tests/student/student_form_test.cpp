@@ -469,12 +469,13 @@ TEST_F(StudentFormTest, TheFoundRecordsFileOfTheOpenedFileIsLoadedBack) {
     OfferFile("dados.TXT", TwoStudents());
     SavedFlags::SetTable(form, true);
     SavedFlags::SetMemo(form, false);
+    ui.answers = {Answer::No};  // the unsaved memo is given up for the file's own
     form.BtLerArqExportClick();
 
     EXPECT_EQ(form.FoundRecordsFileName, "dados_ToCorrect.txt");
     EXPECT_EQ(form.search.MmExtracao.Lines(), (std::vector<std::string>{"40|1234", "41|x"}));
     EXPECT_EQ(form.search.lbErros1.Get(), "dados_ToCorrect.txt");
-    EXPECT_FALSE(form.FoundMemoSaved());
+    EXPECT_TRUE(form.FoundMemoSaved());  // the memo holds what its file holds
 }
 
 TEST_F(StudentFormTest, WithoutAFoundRecordsFileTheMemoIsEmptied) {

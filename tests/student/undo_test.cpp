@@ -148,7 +148,8 @@ TEST_F(UndoTest, ASortRedoneLeavesTheTableSavedAsTheSortDid) {
 
 TEST_F(UndoTest, AnExtractionUndoneGivesTheRowsBackInPlaceAndTakesItsMemoLinesAway) {
     form.FoundMemo.SetLines({"40|1234", "linha do arquivo de erros"});
-    form.History.Reset();  // the memo as the file held it
+    form.History.Reset();
+    SavedFlags::SetMemo(form, true);  // the memo as the file held it
     const std::vector<std::string> rows = TableImage(table);
     Step("Pesquisar CPF", [&] {
         form.search.RGO2.Set(OpExtract);
