@@ -109,8 +109,9 @@ std::string FollowLinks(std::string path) {
     return path;  // a loop of links: opening it reports the error
 }
 
-// Temporaries left by saves of the same file that never finished.
-void RemoveStaleTemporaries(int dirFd, const std::string& name) {
+// Calls `visit` with the name of every entry of the open folder `dirFd`,
+// from its start; the folder's own descriptor stays open and unmoved.
+template <typename Visit> void ForEachEntry(int dirFd, Visit visit) {
     const int fd = ::dup(dirFd);
     if (fd < 0) return;
     DIR* dir = ::fdopendir(fd);
@@ -119,9 +120,15 @@ void RemoveStaleTemporaries(int dirFd, const std::string& name) {
         return;
     }
     ::rewinddir(dir);
-    while (const dirent* entry = ::readdir(dir))
-        if (IsTemporaryOf(entry->d_name, name)) ::unlinkat(dirFd, entry->d_name, 0);
+    while (const dirent* entry = ::readdir(dir)) visit(entry->d_name);
     ::closedir(dir);
+}
+
+// Temporaries left by saves of the same file that never finished.
+void RemoveStaleTemporaries(int dirFd, const std::string& name) {
+    ForEachEntry(dirFd, [&](const char* entry) {
+        if (IsTemporaryOf(entry, name)) ::unlinkat(dirFd, entry, 0);
+    });
 }
 
 }  // namespace
@@ -229,23 +236,13 @@ void ReplacingFile::State::NameTemporary() {
 
 // The other names in the file's folder under which the same file is found.
 void ReplacingFile::State::FindOtherNames(const struct stat& st) {
-    const int fd = ::dup(dirFd);
-    if (fd < 0) return;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    ::rewinddir(dir);
-    while (const dirent* entry = ::readdir(dir)) {
+    ForEachEntry(dirFd, [&](const char* entry) {
         struct stat other {};
         // A leftover temporary of an earlier save may be a name of it too; it goes below.
-        if (entry->d_name == name || IsTemporaryOf(entry->d_name, name) ||
-            ::fstatat(dirFd, entry->d_name, &other, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (other.st_ino == st.st_ino && other.st_dev == st.st_dev) otherNames.emplace_back(entry->d_name);
-    }
-    ::closedir(dir);
+        if (entry == name || IsTemporaryOf(entry, name) || ::fstatat(dirFd, entry, &other, AT_SYMLINK_NOFOLLOW) != 0)
+            return;
+        if (other.st_ino == st.st_ino && other.st_dev == st.st_dev) otherNames.emplace_back(entry);
+    });
 }
 
 // Each other name of the file in its folder gets the new file too, by a
